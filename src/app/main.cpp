@@ -1,0 +1,3 @@
+#include "app/CVerdelApp.h"
+
+wxIMPLEMENT_WXWIN_MAIN

@@ -1,0 +1,63 @@
+#include "TestSupport.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <stdexcept>
+
+namespace testing_support {
+
+namespace {
+std::filesystem::path MakeUniqueDir(const std::string& prefix) {
+    std::random_device rd;
+    std::mt19937_64 gen(rd());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        auto candidate = std::filesystem::temp_directory_path() / (prefix + std::to_string(gen()));
+        std::error_code ec;
+        if (std::filesystem::create_directory(candidate, ec)) return candidate;
+    }
+    throw std::runtime_error("cannot create a temporary folder");
+}
+}  // namespace
+
+TempDir::TempDir() : m_path(MakeUniqueDir("hortivo-test-")) {}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(m_path, ec);
+}
+
+std::filesystem::path TempDir::Write(std::string_view relative, std::string_view contents) const {
+    auto path = m_path / std::string(relative);
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+    return path;
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void IsolateEnvironment() {
+    static const std::filesystem::path root = MakeUniqueDir("hortivo-env-");
+    const auto config = root / "config";
+    const auto runtime = root / "runtime";
+    const auto docs = root / "documents";
+    std::filesystem::create_directories(config);
+    std::filesystem::create_directories(runtime);
+    std::filesystem::create_directories(docs);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    ::setenv("HORTIVO_CONFIG_DIR", config.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    ::setenv("XDG_CACHE_HOME", (root / "cache").c_str(), 1);
+    ::setenv("HORTIVO_DOCUMENTS_DIR", docs.c_str(), 1);
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    });
+}
+
+}  // namespace testing_support

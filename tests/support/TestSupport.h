@@ -1,0 +1,34 @@
+// Helpers every test may use.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace testing_support {
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::filesystem::path& Path() const { return m_path; }
+    std::filesystem::path operator/(std::string_view name) const { return m_path / std::string(name); }
+
+    // Writes `contents` to `relative` below the folder, creating folders; returns the path.
+    std::filesystem::path Write(std::string_view relative, std::string_view contents) const;
+
+private:
+    std::filesystem::path m_path;
+};
+
+std::string ReadAll(const std::filesystem::path& path);
+
+// Gives the process a temporary settings folder (HORTIVO_CONFIG_DIR) and scratch folder, so no
+// test touches the user's files. Called by both test mains.
+void IsolateEnvironment();
+
+}  // namespace testing_support
