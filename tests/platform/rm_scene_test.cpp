@@ -156,6 +156,8 @@ TEST_F(RmScene, BlendedFacesFollowTheOpaqueOnesBackToFront) {
     auto farGlass = Square(8);
     nearGlass->SetGroupColor(0, 0x80FF0000);
     farGlass->SetGroupColor(0, 0x800000FF);
+    nearGlass->SetQuality(rm::RENDER_UNLITFLAT);
+    farGlass->SetQuality(rm::RENDER_UNLITFLAT);
     Show(nearGlass);
     Show(Square(6));  // opaque
     Show(farGlass);
