@@ -1,14 +1,10 @@
 // A small garden drawn through the whole layer — lit terrain, keyed plant billboards, a blended
 // pane, fog — read back and kept as a picture of what the layer draws.
-#include "app/CVerdelApp.h"
-#include "platform/rm/GlCanvas.h"
+#include "RmTestWindow.h"
 #include "platform/rm/Root.h"
 
 #include <gtest/gtest.h>
-#include <wx/app.h>
-#include <wx/frame.h>
 #include <wx/image.h>
-#include <wx/utils.h>
 
 #include <cmath>
 #include <random>
@@ -93,19 +89,11 @@ rm::MeshPtr Billboard(rm::Root& root, float w, float h, const rm::TexturePtr& te
 }
 
 TEST(RmDemo, GardenSceneIsDrawnAndKept) {
-    ASSERT_NE(wxTheApp, nullptr) << &wxGetApp();
-    auto* window = new wxFrame(nullptr, wxID_ANY, "rm demo");
-    auto* canvas = new rm::GlCanvas(window);
-    window->SetClientSize(kW, kH);
-    window->Show();
-    for (int i = 0; i < 200 && !canvas->IsShownOnScreen(); ++i) {
-        wxYield();
-        wxMilliSleep(5);
-    }
-    ASSERT_TRUE(canvas->IsShownOnScreen());
+    rm_testing::GlWindow window(kW, kH);
+    ASSERT_TRUE(window.Ready());
     {
         rm::Root root;
-        auto device = root.CreateDevice(canvas, kW, kH);
+        auto device = root.CreateDevice(window.Canvas(), kW, kH);
         device->SetTextureQuality(rm::TEXTURE_LINEAR);
         device->SetCullMode(rm::CullMode::None);
         device->SetRenderMode(rm::RENDERMODE_BLENDEDTRANSPARENCY | rm::RENDERMODE_SORTEDTRANSPARENCY |
@@ -183,8 +171,6 @@ TEST(RmDemo, GardenSceneIsDrawnAndKept) {
         for (std::uint32_t p : px) black += (p & 0xFFFFFF) == 0;
         EXPECT_EQ(black, 0u);
     }
-    window->Destroy();
-    wxTheApp->ProcessIdle();
 }
 
 }  // namespace

@@ -1,15 +1,11 @@
 // The GL half of the 3D layer on Mesa: what is drawn into the off-screen framebuffer and read
 // back pixel by pixel.
-#include "app/CVerdelApp.h"
-#include "platform/rm/GlCanvas.h"
+#include "RmTestWindow.h"
 #include "platform/rm/Root.h"
 
 #include <gtest/gtest.h>
-#include <wx/app.h>
-#include <wx/frame.h>
-#include <wx/utils.h>
 
-#include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -31,18 +27,9 @@ void ExpectColor(std::uint32_t pixel, int r, int g, int b, int tol = 3) {
 class RmRender : public ::testing::Test {
 protected:
     void SetUp() override {
-        // Links the program's application object in, so the toolkit is up.
-        ASSERT_NE(wxTheApp, nullptr) << &wxGetApp();
-        window = new wxFrame(nullptr, wxID_ANY, "rm");
-        canvas = new rm::GlCanvas(window);
-        window->SetClientSize(kW, kH);
-        window->Show();
-        for (int i = 0; i < 200 && !canvas->IsShownOnScreen(); ++i) {
-            wxYield();
-            wxMilliSleep(5);
-        }
-        ASSERT_TRUE(canvas->IsShownOnScreen());
-        device = root.CreateDevice(canvas, kW, kH);
+        window = std::make_unique<rm_testing::GlWindow>(kW, kH);
+        ASSERT_TRUE(window->Ready());
+        device = root.CreateDevice(window->Canvas(), kW, kH);
         camera = root.CreateFrame(scene);
         view = root.CreateViewport(device, camera, 0, 0, kW, kH);
         view->SetBack(100.0f);
@@ -51,8 +38,7 @@ protected:
     void TearDown() override {
         view.reset();
         device.reset();
-        window->Destroy();
-        wxTheApp->ProcessIdle();
+        window.reset();
     }
 
     // A square of half side `half` at depth z, clockwise as the camera sees it.
@@ -93,8 +79,7 @@ protected:
     static std::uint32_t At(const std::vector<std::uint32_t>& px, int x, int y) { return px[std::size_t(y) * kW + x]; }
 
     rm::Root root;
-    wxFrame* window = nullptr;
-    rm::GlCanvas* canvas = nullptr;
+    std::unique_ptr<rm_testing::GlWindow> window;
     rm::FramePtr scene = root.CreateFrame(nullptr);
     rm::FramePtr camera;
     rm::DevicePtr device;
