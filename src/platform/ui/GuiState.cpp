@@ -4,6 +4,10 @@
 
 namespace ui {
 
-bool GuiRunning() { return wxTheApp && wxTheApp->IsGUI(); }
+// Asked of the console base: headless runs have a console application object only.
+bool GuiRunning() {
+    const wxAppConsole* app = wxAppConsole::GetInstance();
+    return app && app->IsGUI();
+}
 
 }  // namespace ui
