@@ -50,20 +50,22 @@ CElementState* CUndoStack::AddItem() {
     return record->m_items.back().get();
 }
 
-void CUndoStack::SaveObject(CPlanElement* element) {
-    if (!element || !OpenRecord()) return;
-    const int kind = OpenRecord()->m_nKind;
+CElementState* CUndoStack::AddElementState(CPlanElement* element) {
+    CUndoRecord* record = OpenRecord();
+    if (!element || !record) return nullptr;
     CElementState* state = AddItem();
-    element->GetState(*state, kind);
+    element->GetState(*state, record->m_nKind);
     state->m_nOwnerId = element->GetId();
+    return state;
 }
 
+void CUndoStack::SaveObject(CPlanElement* element) { AddElementState(element); }
+
 void CUndoStack::SaveObjectAt(CPlanElement* element, float x, float y, int vertex) {
-    if (!element || !OpenRecord()) return;
-    SaveObject(element);
-    CElementState& state = *OpenRecord()->m_items.back();
-    state.m_nVertex = vertex;
-    state.m_vertexPoint = CPointF(x, y);
+    if (CElementState* state = AddElementState(element)) {
+        state->m_nVertex = vertex;
+        state->m_vertexPoint = CPointF(x, y);
+    }
 }
 
 void CUndoStack::SetLastItemValues(float a, float b) {
@@ -92,12 +94,13 @@ void CUndoStack::SaveSkyTexture(int id) {
 }
 
 void CUndoStack::SaveLabel(const CPlanLabel* label) {
-    if (!label || !OpenRecord()) return;
-    const int kind = OpenRecord()->m_nKind;
+    CUndoRecord* record = OpenRecord();
+    if (!label || !record) return;
+    const int kind = record->m_nKind;
     CElementState* state = AddItem();
     state->m_nOwnerId = label->GetId();
-    if (kind == 11 || kind == 13) state->m_strText = label->m_strText;
-    if (kind == 11 || kind == 12) {
+    if (kind == kUndoLabelDeleted || kind == kUndoLabelRetitled) state->m_strText = label->m_strText;
+    if (kind == kUndoLabelDeleted || kind == kUndoLabelMoved) {
         state->m_fValueA = label->m_fX;
         state->m_fValueB = label->m_fY;
     }

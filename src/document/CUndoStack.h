@@ -59,8 +59,9 @@ protected:
     virtual std::unique_ptr<CUndoRecord> NewRecord(int kind);
 
 private:
-    CUndoRecord* OpenRecord();
+    CUndoRecord* OpenRecord();  // the step the Save* calls add to, or null
     CElementState* AddItem();
+    CElementState* AddElementState(CPlanElement* element);
 
     std::vector<std::unique_ptr<CUndoRecord>> m_records;
     CVerdelDoc* m_pDoc = nullptr;

@@ -1,5 +1,7 @@
 #include "elements/CElementList.h"
 
+#include "document/CVerdelDoc.h"
+
 #include "../support/FakeElement.h"
 
 #include <gtest/gtest.h>
@@ -191,6 +193,32 @@ TEST(ElementList, UpdateSeasonReachesPlantsAndBedsOnly) {
     list.AddTail(new FakeElement(kKindFlowerBed, kTypeFlowerBed, 0, 0, &log));
     EXPECT_TRUE(list.UpdateSeason());
     EXPECT_EQ(log.seasons, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Plan pixels of plot-centred metres truncate toward zero, with the plot's top-left corner at
+// the margins.
+TEST(PlanElement, PlanPixelOfAPoint) {
+    CVerdelDoc doc;
+    doc.m_fPlotWidth = 30;
+    doc.m_fPlotLength = 80;
+    doc.m_fPixelsPerMetre = 2.5f;
+    doc.m_nPlotLengthPx = 200;
+    doc.m_nMarginX = doc.m_nMarginY = 20;
+    CPlanElement::SetCurrentDocument(&doc);
+    struct Case {
+        float x, y;
+        int px, py;
+    };
+    for (const Case& c : {Case{-15, -40, 20, 220}, Case{15, 40, 95, 20}, Case{0, 0, 57, 120}, Case{0.3f, 0.3f, 58, 120}}) {
+        int px = 0, py = 0;
+        CPlanElement::MetresToPlanPixel(c.x, c.y, px, py);
+        EXPECT_EQ(px, c.px) << c.x;
+        EXPECT_EQ(py, c.py) << c.y;
+    }
 }
 
 }  // namespace
