@@ -25,6 +25,8 @@ public:
     void Seek(size_t pos) { m_pos = pos < m_data.size() ? pos : m_data.size(); }
 
 private:
+    // The bytes up to `stop` as they lie, passing over `stop`.
+    std::string_view NextField(char stop, bool* endedAtLineEnd);
     std::string ReadUntil(char stop);
 
     std::string_view m_data;

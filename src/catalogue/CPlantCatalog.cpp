@@ -37,10 +37,9 @@ CPlantCatalog::~CPlantCatalog() = default;
 
 void CPlantCatalog::LoadIndex() { LoadIndex(g_strAppFolder); }
 
-std::string CPlantCatalog::UnscrambleDatabase(const std::string& scrambled) {
-    std::string plain = scrambled;
-    catalogue::Scramble(plain);
-    return plain;
+std::string CPlantCatalog::UnscrambleDatabase(std::string scrambled) {
+    catalogue::Scramble(scrambled);
+    return scrambled;
 }
 
 void CPlantCatalog::LoadIndex(const wxString& folder) {
@@ -53,7 +52,7 @@ void CPlantCatalog::LoadIndex(const wxString& folder) {
     if (auto plain = fsys::Resolve(base, "baza.txt"); !plain || !fsys::ReadFile(*plain, m_data)) {
         std::string scrambled;
         auto shipped = fsys::Resolve(base, "baza.dat");
-        if (shipped && fsys::ReadFile(*shipped, scrambled)) m_data = UnscrambleDatabase(scrambled);
+        if (shipped && fsys::ReadFile(*shipped, scrambled)) m_data = UnscrambleDatabase(std::move(scrambled));
         else m_data.clear();
     }
 

@@ -39,7 +39,7 @@ public:
     std::vector<std::unique_ptr<PlantCatalogEntry>> m_entries;
 
 private:
-    static std::string UnscrambleDatabase(const std::string& scrambled);
+    static std::string UnscrambleDatabase(std::string scrambled);
     int BinarySearchId(int id) const;
     static int CompareIds(int a, int b);
     void ReadLine(int pos, PlantRecord& record);
