@@ -48,6 +48,9 @@ void CPlantCatalog::LoadIndex(const wxString& folder) {
     m_nCachedId = m_nCachedPos = -1;
     m_data.clear();
 
+    // Before start-up has set the program folder there is nothing to read; looking in the
+    // current folder instead could pick up a stranger's catalogue.
+    if (folder.empty()) return;
     const fsys::Path base(folder.utf8_string());
     if (auto plain = fsys::Resolve(base, "baza.txt"); !plain || !fsys::ReadFile(*plain, m_data)) {
         std::string scrambled;

@@ -1,5 +1,7 @@
 #include "catalogue/CPlantCatalog.h"
 
+#include "app/Folders.h"
+
 #include "CatalogueFixture.h"
 #include "../support/TestSupport.h"
 
@@ -59,6 +61,20 @@ TEST(PlantCatalog, NoFilesGiveAnEmptyCatalogue) {
     EXPECT_FALSE(catalog.ReadRecordAt(0, record));
     EXPECT_EQ(catalog.FindEntry(10), nullptr);
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+
+    g_strAppFolder.clear();  // start-up has not set the program folder
+    catalog.LoadIndex();
+    EXPECT_EQ(catalog.m_nCount, 0);
+}
+
+TEST(PlantCatalog, LoadsFromTheProgramFolder) {
+    testing_support::TempDir dir;
+    dir.Write("BAZA.DAT", Scrambled(Line(10) + Line(20)));
+    g_strAppFolder = wxString::FromUTF8(dir.Path().string());
+    CPlantCatalog catalog;
+    catalog.LoadIndex();
+    g_strAppFolder.clear();
+    EXPECT_EQ(catalog.m_nCount, 2);
 }
 
 TEST(PlantCatalog, DerivedNumbers) {
