@@ -16,6 +16,7 @@ class CColumnReader;
 class CPlantCatalog {
 public:
     CPlantCatalog();
+    // Leaves the folder as it found it: the catalogue never writes a file.
     virtual ~CPlantCatalog();
     CPlantCatalog(const CPlantCatalog&) = delete;
     CPlantCatalog& operator=(const CPlantCatalog&) = delete;

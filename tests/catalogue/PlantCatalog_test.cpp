@@ -255,6 +255,13 @@ TEST(PlantCatalog, CrLfAndLfFilesReadTheSame) {
         EXPECT_EQ(crlf.catalog.m_entries[pos]->m_bNative, 1);
         EXPECT_EQ(lf.catalog.m_entries[pos]->m_bNative, 1);
     }
+
+    // Only a CR right before an LF is a line end; any other CR is text.
+    LoadedCatalog lone(Line(10, {{5, "a\rb"}, {40, "1\r"}}, "\n"));
+    PlantRecord record;
+    ASSERT_TRUE(lone.catalog.ReadRecordAt(0, record));
+    EXPECT_EQ(record.m_strCountry, "a\rb");
+    EXPECT_EQ(lone.catalog.m_entries[0]->m_bNative, 1);
 }
 
 TEST(PlantCatalog, ShippedFileIsUnscrambledInMemory) {
