@@ -4,7 +4,8 @@
 
 namespace {
 double Fade(double t) { return t * t * t * (t * (t * 6 - 15) + 10); }
-int Wrap(int i, int n) { return ((i % n) + n) % n; }
+// Pixels lie inside the tile, so the division is rarely needed.
+int Wrap(int i, int n) { return i >= 0 && i < n ? i : i == n ? 0 : ((i % n) + n) % n; }
 }  // namespace
 
 double TileNoise::Hash(std::uint32_t seed, int x, int y) {
