@@ -104,9 +104,12 @@ TEST_F(RegistryTest, NamesIgnoreCase) {
     ASSERT_TRUE(registry::WriteProfileInt("Display", "EnableHardware", 1));
     ASSERT_TRUE(registry::WriteProfileInt("DISPLAY", "enablehardware", 0));
     EXPECT_EQ(registry::GetProfileInt("display", "EnableHARDWARE", 666), 0);
+    ASSERT_TRUE(registry::WriteProfileString(U("Ogród"), U("Łąka"), "x"));
+    EXPECT_EQ(registry::GetProfileString(U("OGRÓD"), U("łĄKA")), "x") << "whatever the locale";
+    ASSERT_TRUE(registry::DeleteValue(Hive::CurrentUser, U("Ogród"), U("Łąka")));
     registry::IniFile ini;
     ASSERT_TRUE(ini.Load(registry::HiveFile(Hive::CurrentUser)));
-    EXPECT_EQ(ini.Serialise(), "[Display]\r\nEnableHardware=0\r\n") << "one value, spelt as first written";
+    EXPECT_EQ(ini.Serialise(), "[Display]\r\nEnableHardware=0\r\n\r\n[Ogród]\r\n") << "one value, spelt as first written";
 }
 
 TEST_F(RegistryTest, MachineAndClassesHivesAreReadOnly) {

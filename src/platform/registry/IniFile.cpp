@@ -32,6 +32,9 @@ bool NeedsQuotes(const wxString& value) {
     return !value.empty() && (IsBlank(value[0]) || IsBlank(value.Last()) || value[0] == '"');
 }
 
+// Registry names compare ignoring case, the same way whatever the process locale.
+bool SameName(const wxString& a, const wxString& b) { return fsys::EqualNoCase(a.utf8_string(), b.utf8_string()); }
+
 wxString StoredName(const wxString& name) { return name.empty() ? wxString(kDefaultValueName) : name; }
 
 }  // namespace
@@ -89,7 +92,7 @@ void IniFile::Parse(std::string_view data) {
         // A name given twice keeps its last value, as a later write would.
         bool replaced = false;
         for (Value& v : current->values)
-            if (v.name.CmpNoCase(name) == 0) {
+            if (SameName(v.name, name)) {
                 v.text = value;
                 replaced = true;
             }
@@ -120,7 +123,7 @@ bool IniFile::Save(const std::filesystem::path& file) const {
 
 IniFile::Section* IniFile::FindSection(const wxString& key) {
     for (Section& s : m_sections)
-        if (s.key.CmpNoCase(key) == 0) return &s;
+        if (SameName(s.key, key)) return &s;
     return nullptr;
 }
 
@@ -130,9 +133,9 @@ const IniFile::Section* IniFile::FindSection(const wxString& key) const {
 
 bool IniFile::HasKey(const wxString& key) const {
     if (FindSection(key)) return true;
-    const wxString prefix = (key + "\\").Lower();
+    const wxString prefix = key + "\\";
     for (const Section& s : m_sections)
-        if (s.key.Lower().StartsWith(prefix)) return true;
+        if (s.key.length() > prefix.length() && SameName(s.key.substr(0, prefix.length()), prefix)) return true;
     return false;
 }
 
@@ -140,7 +143,7 @@ std::optional<wxString> IniFile::Get(const wxString& key, const wxString& name) 
     const Section* section = FindSection(key);
     if (!section) return std::nullopt;
     for (const Value& v : section->values)
-        if (v.name.CmpNoCase(name) == 0) return v.text;
+        if (SameName(v.name, name)) return v.text;
     return std::nullopt;
 }
 
@@ -152,7 +155,7 @@ bool IniFile::Set(const wxString& key, const wxString& name, const wxString& val
         section = &m_sections.back();
     }
     for (Value& v : section->values)
-        if (v.name.CmpNoCase(name) == 0) {
+        if (SameName(v.name, name)) {
             v.text = value;
             return true;
         }
@@ -164,7 +167,7 @@ bool IniFile::Remove(const wxString& key, const wxString& name) {
     Section* section = FindSection(key);
     if (!section) return false;
     for (auto it = section->values.begin(); it != section->values.end(); ++it)
-        if (it->name.CmpNoCase(name) == 0) {
+        if (SameName(it->name, name)) {
             section->values.erase(it);
             return true;
         }
