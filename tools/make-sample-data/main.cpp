@@ -20,6 +20,8 @@ int main(int argc, char** argv) {
     const Step steps[] = {
         MakeFolders,
         MakeCatalogue,
+        MakeGroundTextures,
+        MakeMachineSettings,
     };
     for (Step step : steps)
         if (!step(ctx)) return 1;
