@@ -28,9 +28,8 @@ bool GlContext::MakeCurrent(wxGLCanvas& canvas) {
     if (m_shutDown) return false;
     if (!canvas.IsShownOnScreen()) return false;
     if (!m_context) {
-        wxGLContextAttrs attrs;
-        attrs.CompatibilityProfile().EndList();
-        m_context = new wxGLContext(&canvas, nullptr, &attrs);
+        // No context attributes: the driver's default context is the compatibility profile.
+        m_context = new wxGLContext(&canvas);
         if (!m_context->IsOK()) {
             delete m_context;
             m_context = nullptr;
