@@ -170,6 +170,22 @@ TEST_F(RmProjection, InverseTransformOfAPixelLiesOnTheFrontPlaneUnderIt) {
     ExpectNear(view->InverseTransform(s), 4, 1, -12, 1e-3f);
 }
 
+TEST_F(RmProjection, PickThroughAPixelFindsWhatIsUnderIt) {
+    camera->SetPosition(scene, 0, 0, -10);
+    auto mesh = root.CreateMesh();
+    const unsigned faces[] = {0, 1, 2, 0, 2, 3};
+    mesh->AddGroup(4, 2, 3, faces);
+    rm::Vertex v[4];
+    const rm::Vector p[4] = {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}};
+    for (int i = 0; i < 4; ++i) v[i].position = p[i];
+    mesh->SetVertices(0, 0, 4, v);
+    root.CreateFrame(scene)->AddVisual(mesh);
+    const rm::PickArray hits = view->Pick(*scene, 100, 50);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_NEAR(hits[0].distance, 10.0f, 1e-3f);
+    EXPECT_TRUE(view->Pick(*scene, 199, 99).empty());
+}
+
 struct CallCounter {
     int calls = 0;
     float lastDelta = -1;

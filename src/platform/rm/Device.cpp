@@ -6,6 +6,7 @@
 #include "platform/rm/GlRasteriser.h"
 
 #include <wx/glcanvas.h>
+#include <wx/thread.h>
 
 #include <GL/gl.h>
 #include <GL/glext.h>
@@ -27,7 +28,8 @@ bool Device::CanDraw() const {
 }
 
 bool Device::Begin() {
-    if (!m_canvas || m_width <= 0 || m_height <= 0) return false;
+    // GL belongs to the user-interface thread; other threads get a refusal, not a crash.
+    if (!m_canvas || m_width <= 0 || m_height <= 0 || !wxIsMainThread()) return false;
     GlContext& gl = GlContext::Instance();
     if (!gl.MakeCurrent(*m_canvas)) return false;
     if (!m_framebuffer && !m_useBackBuffer) {

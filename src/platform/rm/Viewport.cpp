@@ -55,4 +55,11 @@ Vector Viewport::InverseTransform(const Vector4& screen) const {
     return m_camera ? m_camera->Transform(c) : c;
 }
 
+PickArray Viewport::Pick(const Frame& scene, float x, float y) const {
+    if (!m_camera) return {};
+    const Vector eye = m_camera->GetPosition(nullptr);
+    const Vector onFront = InverseTransform({x, y, 0.0f, 1.0f});
+    return scene.RayPick(nullptr, {onFront - eye, eye});
+}
+
 }  // namespace rm

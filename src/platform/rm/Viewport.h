@@ -42,6 +42,9 @@ public:
     // Screen point (divided by w) back to the world.
     Vector InverseTransform(const Vector4& screen) const;
 
+    // Picks the tree below `scene` along the ray from the camera through pixel (x, y).
+    PickArray Pick(const Frame& scene, float x, float y) const;
+
     // Half extents of the view at the front plane.
     float HalfWidthAtFront() const;
     float HalfHeightAtFront() const;
