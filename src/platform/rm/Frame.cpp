@@ -174,11 +174,16 @@ bool Frame::DeleteMoveCallback(MoveCallback callback, void* arg) {
 }
 
 void Frame::Move(float delta) {
-    // Copies, so that a callback may change the tree or its own registration.
-    const auto callbacks = m_callbacks;
-    for (const Callback& c : callbacks) c.fn(this, c.arg, delta);
-    const auto children = m_children;
-    for (const auto& child : children) child->Move(delta);
+    // A callback may change the tree or its own registration: callbacks run from a copy, and
+    // each child is held while it moves.
+    if (!m_callbacks.empty()) {
+        const auto callbacks = m_callbacks;
+        for (const Callback& c : callbacks) c.fn(this, c.arg, delta);
+    }
+    for (std::size_t i = 0; i < m_children.size(); ++i) {
+        const FramePtr child = m_children[i];
+        child->Move(delta);
+    }
 }
 
 void Frame::SetSceneFogParams(float start, float end, float density) {
