@@ -154,13 +154,9 @@ TEST(RmDemo, GardenSceneIsDrawnAndKept) {
         const auto px = device->ReadPixels();
         ASSERT_EQ(px.size(), std::size_t(kW) * kH);
 
-        wxImage picture(kW, kH);
-        unsigned char* rgb = picture.GetData();
-        for (std::size_t i = 0; i < px.size(); ++i) {
-            rgb[3 * i] = px[i] >> 16 & 0xFF;
-            rgb[3 * i + 1] = px[i] >> 8 & 0xFF;
-            rgb[3 * i + 2] = px[i] & 0xFF;
-        }
+        const wxImage picture = device->ReadImage();
+        ASSERT_TRUE(picture.IsOk());
+        EXPECT_EQ(picture.GetRed(kW / 2, 5), px[5 * kW + kW / 2] >> 16 & 0xFF);
         if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
         EXPECT_TRUE(picture.SaveFile(HORTIVO_BINARY_DIR "/rm-layer.png", wxBITMAP_TYPE_PNG));
         // Sky above, grass below, nothing left black by the key.

@@ -6,6 +6,7 @@
 #include "platform/rm/GlRasteriser.h"
 
 #include <wx/glcanvas.h>
+#include <wx/image.h>
 #include <wx/thread.h>
 
 #include <GL/gl.h>
@@ -103,6 +104,19 @@ std::vector<std::uint32_t> Device::ReadPixels() {
             out[static_cast<std::size_t>(y) * m_width + x] = 0xFF000000u | p[0] << 16 | p[1] << 8 | p[2];
         }
     return out;
+}
+
+wxImage Device::ReadImage() {
+    const std::vector<std::uint32_t> pixels = ReadPixels();
+    if (pixels.empty()) return wxImage();
+    wxImage image(m_width, m_height, false);
+    unsigned char* rgb = image.GetData();
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        rgb[3 * i] = pixels[i] >> 16 & 0xFF;
+        rgb[3 * i + 1] = pixels[i] >> 8 & 0xFF;
+        rgb[3 * i + 2] = pixels[i] & 0xFF;
+    }
+    return image;
 }
 
 }  // namespace rm

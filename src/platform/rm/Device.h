@@ -13,6 +13,7 @@
 #include <vector>
 
 class wxGLCanvas;
+class wxImage;
 
 namespace rm {
 
@@ -49,6 +50,8 @@ public:
     bool Update();
     // The rendered pixels as 0xFFRRGGBB words, top row first; empty when nothing can be read.
     std::vector<std::uint32_t> ReadPixels();
+    // The same as a picture (what the snapshot and the film take); invalid when nothing was read.
+    wxImage ReadImage();
 
     // Window events of the old interface; nothing to do here.
     void HandlePaint() {}
