@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace rm {
 
@@ -120,18 +119,14 @@ Mesh::Group* Mesh::GetGroup(int group) {
 }
 
 Box Mesh::GetBox() const {
-    constexpr float inf = std::numeric_limits<float>::infinity();
-    Box b{{inf, inf, inf}, {-inf, -inf, -inf}};
-    bool any = false;
+    Box b;
+    bool first = true;
     for (const auto& g : m_groups)
         for (const auto& v : g.vertices) {
-            any = true;
-            b.min = {std::min(b.min.x, v.position.x), std::min(b.min.y, v.position.y),
-                     std::min(b.min.z, v.position.z)};
-            b.max = {std::max(b.max.x, v.position.x), std::max(b.max.y, v.position.y),
-                     std::max(b.max.z, v.position.z)};
+            b.Include(v.position, first);
+            first = false;
         }
-    return any ? b : Box{};
+    return b;
 }
 
 void Mesh::Scale(float sx, float sy, float sz) {

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <cstring>
-#include <limits>
 #include <unordered_map>
 
 namespace rm {
@@ -283,12 +281,8 @@ const Mesh* MeshBuilder::RenderMesh() const {
 }
 
 Box MeshBuilder::GetBox() const {
-    if (m_positions.empty()) return {};
-    Box b{m_positions[0], m_positions[0]};
-    for (const Vector& p : m_positions) {
-        b.min = {std::min(b.min.x, p.x), std::min(b.min.y, p.y), std::min(b.min.z, p.z)};
-        b.max = {std::max(b.max.x, p.x), std::max(b.max.y, p.y), std::max(b.max.z, p.z)};
-    }
+    Box b;
+    for (std::size_t i = 0; i < m_positions.size(); ++i) b.Include(m_positions[i], i == 0);
     return b;
 }
 
