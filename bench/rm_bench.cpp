@@ -4,6 +4,7 @@
 #include "app/CVerdelApp.h"
 #include "platform/rm/GlCanvas.h"
 #include "platform/rm/Root.h"
+#include "platform/rm/ScenePass.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -172,8 +173,9 @@ void BM_TransformAndLight(benchmark::State& state) {
         return;
     }
     unsigned triangles = 0;
+    rm::DrawList list;  // reused from frame to frame, as the viewport's own
     for (auto _ : state) {
-        const rm::DrawList list = g.view->Prepare(*g.scene);
+        rm::ScenePass::Build(*g.scene, *g.view, list);
         triangles = list.stats.triangles;
         benchmark::DoNotOptimize(list.opaque.data());
     }

@@ -25,13 +25,29 @@ float MaxAxisScale(const Matrix& m) {
 }  // namespace
 
 DrawList ScenePass::Build(const Frame& root, const Viewport& viewport) {
-    ScenePass pass(root, viewport);
-    if (viewport.GetCamera()) pass.Walk(root, nullptr);
-    pass.FinishBlended();
-    return std::move(pass.m_list);
+    DrawList list;
+    Build(root, viewport, list);
+    return list;
 }
 
-ScenePass::ScenePass(const Frame& root, const Viewport& viewport) : m_viewport(viewport) {
+void ScenePass::Build(const Frame& root, const Viewport& viewport, DrawList& list) {
+    ScenePass pass(root, viewport, list);
+    if (viewport.GetCamera()) pass.Walk(root, nullptr);
+    pass.FinishBlended();
+}
+
+ScenePass::ScenePass(const Frame& root, const Viewport& viewport, DrawList& list)
+    : m_viewport(viewport), m_list(list) {
+    // The batches come out in the same order frame after frame, so their vertex arrays are
+    // handed on in order and rarely grow again.
+    for (auto* batches : {&m_list.opaque, &m_list.blended})
+        for (DrawBatch& b : *batches) {
+            b.vertices.clear();
+            m_spare.push_back(std::move(b.vertices));
+        }
+    m_list.opaque.clear();
+    m_list.blended.clear();
+    m_list.stats = {};
     const Device* device = viewport.GetDevice().get();
     m_deviceQuality = device ? device->GetQuality() : RENDER_GOURAUD;
     const unsigned mode = device ? device->GetRenderMode() : 0;
@@ -96,9 +112,15 @@ DrawBatch& ScenePass::OpaqueBatch(const TexturePtr& texture, bool wireframe) {
     auto it = index.find(texture.get());
     if (it != index.end()) return m_list.opaque[it->second];
     index.emplace(texture.get(), m_list.opaque.size());
-    DrawBatch& batch = m_list.opaque.emplace_back();
+    DrawBatch& batch = NewBatch(m_list.opaque);
     batch.texture = texture;
     batch.wireframe = wireframe;
+    return batch;
+}
+
+DrawBatch& ScenePass::NewBatch(std::vector<DrawBatch>& batches) {
+    DrawBatch& batch = batches.emplace_back();
+    if (m_nextSpare < m_spare.size()) batch.vertices = std::move(m_spare[m_nextSpare++]);
     return batch;
 }
 
@@ -191,7 +213,7 @@ void ScenePass::FinishBlended() {
     for (const BlendedFace& f : m_blendedFaces) {
         if (m_list.blended.empty() || m_list.blended.back().texture.get() != f.texture ||
             m_list.blended.back().wireframe != f.wireframe) {
-            DrawBatch& b = m_list.blended.emplace_back();
+            DrawBatch& b = NewBatch(m_list.blended);
             b.blended = true;
             b.wireframe = f.wireframe;
             if (f.texture) b.texture = owners[f.texture];

@@ -18,6 +18,8 @@ class Viewport;
 class ScenePass {
 public:
     static DrawList Build(const Frame& root, const Viewport& viewport);
+    // Builds into `list`, reusing the memory of what it held (the last frame's batches).
+    static void Build(const Frame& root, const Viewport& viewport, DrawList& list);
 
 private:
     struct BlendedFace {
@@ -28,7 +30,8 @@ private:
         DrawVertex v[3];
     };
 
-    ScenePass(const Frame& root, const Viewport& viewport);
+    ScenePass(const Frame& root, const Viewport& viewport, DrawList& list);
+    DrawBatch& NewBatch(std::vector<DrawBatch>& batches);
     void Walk(const Frame& frame, const Frame* colorFrame);
     void DrawMesh(const Mesh& mesh, const Matrix& world, const Frame* colorFrame);
     bool Culled(const Mesh& mesh, const Matrix& toEye) const;
@@ -36,7 +39,9 @@ private:
     void FinishBlended();
 
     const Viewport& m_viewport;
-    DrawList m_list;
+    DrawList& m_list;
+    std::vector<std::vector<DrawVertex>> m_spare;
+    std::size_t m_nextSpare = 0;
     Lighting m_lighting;
     Matrix m_view;
     Vector m_eye;

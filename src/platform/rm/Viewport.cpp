@@ -30,8 +30,8 @@ DrawList Viewport::Prepare(const Frame& frame) const { return ScenePass::Build(f
 
 bool Viewport::Render(const Frame& frame) {
     if (!m_camera || !m_device) return false;
-    const DrawList list = Prepare(frame);
-    return m_device->Draw(list);
+    ScenePass::Build(frame, *this, m_frameList);
+    return m_device->Draw(m_frameList);
 }
 
 Vector4 Viewport::Transform(const Vector& world) const {

@@ -56,6 +56,7 @@ private:
     float m_front = 1.0f;
     float m_back = 100.0f;
     float m_field = 0.5f;
+    DrawList m_frameList;  // kept between renders for its memory
 };
 
 using ViewportPtr = std::shared_ptr<Viewport>;
