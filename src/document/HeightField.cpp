@@ -1,0 +1,144 @@
+#include "document/HeightField.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace terrain {
+
+namespace {
+
+constexpr double kHillQuarterTurn = 1.57;
+constexpr double kDegreesPerSlopeStep = 0.9473684210526315;  // 90 degrees over slopes 5..100
+constexpr double kRadiansPerDegree = 0.017444444444444446;   // 3.14 / 180, as the profile has it
+constexpr double kSmoothWeight = 0.07692307692307693;        // 1 / 13
+
+}  // namespace
+
+double ClampedCos(double x) {
+    return (x >= -1.570796 && x <= 1.570796) ? std::cos(x) : 0.0;
+}
+
+double PointContribution(const HeightPoint& p, double dg, double dm) {
+    if (p.shape == 0) {
+        const double c = ClampedCos(dg * kHillQuarterTurn / p.slope);
+        return p.height * c * c;
+    }
+    if (p.shape != 1 || p.slope == 5.0f) return 0.0;
+    const double angle = p.slope == 100.0f ? 5.0 : 90.0 - (p.slope - 5.0) * kDegreesPerSlopeStep;
+    const double reach = std::fabs(p.height / std::tan(angle * kRadiansPerDegree));
+    if (dm <= reach && reach != 0.0) return p.height * (reach - dm) / reach;
+    return 0.0;
+}
+
+void ComputeRawHeightField(const HeightGridView& grid, const std::vector<HeightPoint>& points,
+                           float cellWidth, float cellLength) {
+    if (!grid) return;
+    for (int x = 0; x < grid.nodesX; ++x)
+        std::fill(grid.rows[x], grid.rows[x] + grid.nodesY, kBaseLevel);
+
+    std::vector<HeightPoint> valid;
+    valid.reserve(points.size());
+    for (const HeightPoint& p : points)
+        if (grid.HoldsNode(p.nodeX, p.nodeY)) valid.push_back(p);
+    if (valid.empty()) return;
+
+    for (const HeightPoint& p : valid) grid.At(p.nodeX, p.nodeY) = p.height + kBaseLevel;
+
+    std::vector<double> dg(valid.size());
+    std::vector<double> dm(valid.size());
+    for (int x = 0; x < grid.nodesX; ++x) {
+        for (int y = 0; y < grid.nodesY; ++y) {
+            // A node at exactly the base level has no point of its own, or one of height 0:
+            // both are shaped by the points around.
+            if (grid.At(x, y) != kBaseLevel) continue;
+            size_t governing = 0;
+            double nearestHill = 100.0;
+            double nearestSlope = 10000.0;
+            for (size_t i = 0; i < valid.size(); ++i) {
+                const HeightPoint& p = valid[i];
+                const double ddx = p.nodeX - x;
+                const double ddy = p.nodeY - y;
+                dg[i] = std::sqrt(ddx * ddx + ddy * ddy);
+                dm[i] = 100.0 * std::sqrt(Sqr(ddy * cellLength) + Sqr(ddx * cellWidth));
+                if (p.shape == 0 && dg[i] < nearestHill) {
+                    governing = i;
+                    nearestHill = dg[i];
+                } else if (p.shape == 1 && dm[i] < nearestSlope) {
+                    governing = i;
+                    nearestSlope = dm[i];
+                }
+            }
+            double f = PointContribution(valid[governing], dg[governing], dm[governing]);
+            for (size_t i = 0; i < valid.size(); ++i) {
+                if (i == governing) continue;
+                const double d = PointContribution(valid[i], dg[i], dm[i]);
+                f = f >= 0.0 ? std::max(f, d) : std::min(f, d);
+            }
+            grid.At(x, y) = static_cast<float>(f + kBaseLevel);
+        }
+    }
+}
+
+void ComputeHeightField(const HeightGridView& grid, const std::vector<HeightPoint>& points,
+                        float cellWidth, float cellLength) {
+    ComputeRawHeightField(grid, points, cellWidth, cellLength);
+    if (grid && !points.empty()) SmoothHeightField(grid);
+}
+
+void SmoothHeightField(const HeightGridView& grid) {
+    if (!grid) return;
+    const int nx = grid.nodesX;
+    const int ny = grid.nodesY;
+    std::vector<double> v(static_cast<size_t>(nx) * ny);
+    auto at = [&](int x, int y) { return v[static_cast<size_t>(x) * ny + y]; };
+    for (int x = 0; x < nx; ++x)
+        for (int y = 0; y < ny; ++y) v[static_cast<size_t>(x) * ny + y] = grid.At(x, y);
+    // The kernel leans towards +Y: (x, y+1) weighs 3 and the two diagonals there take no part.
+    for (int x = 1; x <= nx - 2; ++x)
+        for (int y = 1; y <= ny - 2; ++y)
+            grid.At(x, y) = static_cast<float>(
+                (5 * at(x, y) + 3 * at(x, y + 1) + at(x - 1, y - 1) + at(x - 1, y) +
+                 at(x, y - 1) + at(x + 1, y - 1) + at(x + 1, y)) *
+                kSmoothWeight);
+}
+
+float HeightAt(const HeightGridView& grid, const GridGeometry& geometry, float x, float y) {
+    if (!grid || grid.nodesX < 2 || grid.nodesY < 2) return 0.0f;
+    if (!(x >= 0.0f && x < geometry.plotWidth && y >= 0.0f && y < geometry.plotLength))
+        return 0.0f;
+    const float fx = x / geometry.cellWidth;
+    const float fy = y / geometry.cellLength;
+    // Just below the far edge the quotient can round up to the last node; the cell before
+    // it then serves, so nothing past the last row or column is read.
+    const int i = std::min(static_cast<int>(fx), grid.nodesX - 2);
+    const int j = std::min(static_cast<int>(fy), grid.nodesY - 2);
+    const float tx = fx - i;
+    const float ty = fy - j;
+    const float a = grid.At(i, j) + tx * (grid.At(i + 1, j) - grid.At(i, j));
+    const float b = grid.At(i, j + 1) + tx * (grid.At(i + 1, j + 1) - grid.At(i, j + 1));
+    return a + (b - a) * ty;
+}
+
+std::vector<ContourPoint> BuildContourPoints(const GridGeometry& geometry,
+                                             const std::function<float(float, float)>& heightAt) {
+    std::vector<ContourPoint> dots;
+    const float s = geometry.cellWidth * 0.25f;
+    if (!(s > 0.0f)) return dots;
+    for (float x = 0.0f; x < geometry.plotWidth; x += s) {
+        for (float y = 0.0f; y < geometry.plotLength; y += s) {
+            const float h = heightAt(x, y);
+            const float hx = heightAt(x - s, y);
+            const float hy = heightAt(x, y - s);
+            if (!(std::fabs(h - hx) > 0.1f && std::fabs(h - hy) > 0.1f)) continue;
+            for (int k = 0; k <= 950; k += 50) {
+                if (k - 3 <= h && h <= k + 3) {
+                    dots.push_back({x, y, h});
+                    break;
+                }
+            }
+        }
+    }
+    return dots;
+}
+
+}  // namespace terrain

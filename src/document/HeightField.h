@@ -1,0 +1,64 @@
+// The terrain height grid computed from the height points: the field, its smoothing, the
+// bilinear height at a plan position and the contour dots. Heights on the grid are
+// centimetres + 300 (300 is the base level); height points hold centimetres relative to it.
+#pragma once
+
+#include "document/HeightPoint.h"
+
+#include <functional>
+#include <vector>
+
+// A view of the document's grid: nodes X rows of nodes Y floats.
+struct HeightGridView {
+    float* const* rows = nullptr;
+    int nodesX = 0;
+    int nodesY = 0;
+
+    explicit operator bool() const { return rows != nullptr && nodesX > 0 && nodesY > 0; }
+    float& At(int x, int y) const { return rows[x][y]; }
+    bool HoldsNode(int x, int y) const { return x >= 0 && x < nodesX && y >= 0 && y < nodesY; }
+};
+
+namespace terrain {
+
+constexpr float kBaseLevel = 300.0f;
+
+inline float Sqr(float v) { return v * v; }
+inline double Sqr(double v) { return v * v; }
+// cos x on [-1.570796, 1.570796], else 0: the hill profile ends at its radius.
+double ClampedCos(double x);
+
+// What point p gives a node at grid distance dg (cells) and metric distance dm (cm).
+double PointContribution(const HeightPoint& p, double dg, double dm);
+
+// Steps 1 to 4 of the field: every node from the points, before smoothing. Points whose
+// node lies outside the grid take no part.
+void ComputeRawHeightField(const HeightGridView& grid, const std::vector<HeightPoint>& points,
+                           float cellWidth, float cellLength);
+// The field with its smoothing; a flat grid without points.
+void ComputeHeightField(const HeightGridView& grid, const std::vector<HeightPoint>& points,
+                        float cellWidth, float cellLength);
+void SmoothHeightField(const HeightGridView& grid);
+
+struct GridGeometry {
+    float cellWidth = 0.0f;
+    float cellLength = 0.0f;
+    float plotWidth = 0.0f;
+    float plotLength = 0.0f;
+};
+
+// Bilinear grid height at plan metres (x, y) from the bottom-left corner; 0 without a grid
+// or outside [0, width) x [0, length).
+float HeightAt(const HeightGridView& grid, const GridGeometry& geometry, float x, float y);
+
+struct ContourPoint {
+    float x = 0.0f;
+    float y = 0.0f;
+    float height = 0.0f;  // grid scale, cm + 300
+};
+
+// Dots where the terrain crosses a level 0, 50, ..., 950 while changing along both axes.
+std::vector<ContourPoint> BuildContourPoints(const GridGeometry& geometry,
+                                             const std::function<float(float, float)>& heightAt);
+
+}  // namespace terrain
