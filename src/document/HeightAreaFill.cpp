@@ -14,22 +14,24 @@ wxPoint CornerPixel(const HeightPoint& c, const GridGeometry& g, const PlanGeome
 
 }  // namespace
 
-bool FillHeightArea(const HeightGridView& grid, const GridGeometry& geometry,
+bool FillHeightArea(HeightGrid& grid, const GridGeometry& geometry,
                     const PlanGeometry& plan, const std::vector<HeightAreaCorners>& areas,
                     size_t index) {
     const HeightAreaCorners& corners = areas[index];
     if (corners.size() < 3) return false;
-    if (!grid) return true;
+    if (grid.empty() || grid[0].empty()) return true;
+    const int nodesX = static_cast<int>(grid.size());
+    const int nodesY = static_cast<int>(grid[0].size());
 
     IntPolygon pixels;
     pixels.reserve(corners.size());
-    int minX = grid.nodesX - 1, maxX = 0, minY = grid.nodesY - 1, maxY = 0;
+    int minX = nodesX - 1, maxX = 0, minY = nodesY - 1, maxY = 0;
     for (const HeightPoint& c : corners) {
         pixels.push_back(CornerPixel(c, geometry, plan));
-        minX = std::min(minX, std::clamp(c.nodeX, 0, grid.nodesX - 1));
-        maxX = std::max(maxX, std::clamp(c.nodeX, 0, grid.nodesX - 1));
-        minY = std::min(minY, std::clamp(c.nodeY, 0, grid.nodesY - 1));
-        maxY = std::max(maxY, std::clamp(c.nodeY, 0, grid.nodesY - 1));
+        minX = std::min(minX, std::clamp(c.nodeX, 0, nodesX - 1));
+        maxX = std::max(maxX, std::clamp(c.nodeX, 0, nodesX - 1));
+        minY = std::min(minY, std::clamp(c.nodeY, 0, nodesY - 1));
+        maxY = std::max(maxY, std::clamp(c.nodeY, 0, nodesY - 1));
     }
     PolygonRegion region(pixels);
     region.Offset(-1, 1);
@@ -57,7 +59,7 @@ bool FillHeightArea(const HeightGridView& grid, const GridGeometry& geometry,
             const int right = static_cast<int>(geometry.cellWidth * ppm + left);
             const int bottom = static_cast<int>(ppm * geometry.cellLength + top);
             if (!region.TouchesRect(left, top, right, bottom)) continue;
-            float& node = grid.At(x, y);
+            float& node = grid[x][y];
             if (!onlyRaise || value > node) node = value;
         }
     }

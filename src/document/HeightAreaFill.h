@@ -16,7 +16,7 @@ using HeightAreaCorners = std::vector<HeightPoint>;
 // area of fewer than three corners. When a corner of another area lies inside this area's
 // region and stands above this area's level, this area only raises nodes to its level, so
 // a lower outer plateau never flattens a higher inner one.
-bool FillHeightArea(const HeightGridView& grid, const GridGeometry& geometry,
+bool FillHeightArea(HeightGrid& grid, const GridGeometry& geometry,
                     const PlanGeometry& plan, const std::vector<HeightAreaCorners>& areas,
                     size_t index);
 

@@ -12,6 +12,12 @@ constexpr double kDegreesPerSlopeStep = 0.9473684210526315;  // 90 degrees over 
 constexpr double kRadiansPerDegree = 0.017444444444444446;   // 3.14 / 180, as the profile has it
 constexpr double kSmoothWeight = 0.07692307692307693;        // 1 / 13
 
+int NodesX(const HeightGrid& grid) { return static_cast<int>(grid.size()); }
+int NodesY(const HeightGrid& grid) { return grid.empty() ? 0 : static_cast<int>(grid[0].size()); }
+bool HoldsNode(const HeightGrid& grid, int x, int y) {
+    return x >= 0 && x < NodesX(grid) && y >= 0 && y < NodesY(grid);
+}
+
 }  // namespace
 
 double ClampedCos(double x) {
@@ -30,27 +36,26 @@ double PointContribution(const HeightPoint& p, double dg, double dm) {
     return 0.0;
 }
 
-void ComputeRawHeightField(const HeightGridView& grid, const std::vector<HeightPoint>& points,
+void ComputeRawHeightField(HeightGrid& grid, const std::vector<HeightPoint>& points,
                            float cellWidth, float cellLength) {
-    if (!grid) return;
-    for (int x = 0; x < grid.nodesX; ++x)
-        std::fill(grid.rows[x], grid.rows[x] + grid.nodesY, kBaseLevel);
+    if (grid.empty()) return;
+    for (auto& row : grid) std::fill(row.begin(), row.end(), kBaseLevel);
 
     std::vector<HeightPoint> valid;
     valid.reserve(points.size());
     for (const HeightPoint& p : points)
-        if (grid.HoldsNode(p.nodeX, p.nodeY)) valid.push_back(p);
+        if (HoldsNode(grid, p.nodeX, p.nodeY)) valid.push_back(p);
     if (valid.empty()) return;
 
-    for (const HeightPoint& p : valid) grid.At(p.nodeX, p.nodeY) = p.height + kBaseLevel;
+    for (const HeightPoint& p : valid) grid[p.nodeX][p.nodeY] = p.height + kBaseLevel;
 
     std::vector<double> dg(valid.size());
     std::vector<double> dm(valid.size());
-    for (int x = 0; x < grid.nodesX; ++x) {
-        for (int y = 0; y < grid.nodesY; ++y) {
+    for (int x = 0; x < NodesX(grid); ++x) {
+        for (int y = 0; y < NodesY(grid); ++y) {
             // A node at exactly the base level has no point of its own, or one of height 0:
             // both are shaped by the points around.
-            if (grid.At(x, y) != kBaseLevel) continue;
+            if (grid[x][y] != kBaseLevel) continue;
             size_t governing = 0;
             double nearestHill = 100.0;
             double nearestSlope = 10000.0;
@@ -74,48 +79,50 @@ void ComputeRawHeightField(const HeightGridView& grid, const std::vector<HeightP
                 const double d = PointContribution(valid[i], dg[i], dm[i]);
                 f = f >= 0.0 ? std::max(f, d) : std::min(f, d);
             }
-            grid.At(x, y) = static_cast<float>(f + kBaseLevel);
+            grid[x][y] = static_cast<float>(f + kBaseLevel);
         }
     }
 }
 
-void ComputeHeightField(const HeightGridView& grid, const std::vector<HeightPoint>& points,
+void ComputeHeightField(HeightGrid& grid, const std::vector<HeightPoint>& points,
                         float cellWidth, float cellLength) {
     ComputeRawHeightField(grid, points, cellWidth, cellLength);
-    if (grid && !points.empty()) SmoothHeightField(grid);
+    if (!grid.empty() && !points.empty()) SmoothHeightField(grid);
 }
 
-void SmoothHeightField(const HeightGridView& grid) {
-    if (!grid) return;
-    const int nx = grid.nodesX;
-    const int ny = grid.nodesY;
+void SmoothHeightField(HeightGrid& grid) {
+    const int nx = NodesX(grid);
+    const int ny = NodesY(grid);
+    if (nx == 0 || ny == 0) return;
     std::vector<double> v(static_cast<size_t>(nx) * ny);
     auto at = [&](int x, int y) { return v[static_cast<size_t>(x) * ny + y]; };
     for (int x = 0; x < nx; ++x)
-        for (int y = 0; y < ny; ++y) v[static_cast<size_t>(x) * ny + y] = grid.At(x, y);
+        for (int y = 0; y < ny; ++y) v[static_cast<size_t>(x) * ny + y] = grid[x][y];
     // The kernel leans towards +Y: (x, y+1) weighs 3 and the two diagonals there take no part.
     for (int x = 1; x <= nx - 2; ++x)
         for (int y = 1; y <= ny - 2; ++y)
-            grid.At(x, y) = static_cast<float>(
+            grid[x][y] = static_cast<float>(
                 (5 * at(x, y) + 3 * at(x, y + 1) + at(x - 1, y - 1) + at(x - 1, y) +
                  at(x, y - 1) + at(x + 1, y - 1) + at(x + 1, y)) *
                 kSmoothWeight);
 }
 
-float HeightAt(const HeightGridView& grid, const GridGeometry& geometry, float x, float y) {
-    if (!grid || grid.nodesX < 2 || grid.nodesY < 2) return 0.0f;
+float HeightAt(const HeightGrid& grid, const GridGeometry& geometry, float x, float y) {
+    if (NodesX(grid) < 2 || NodesY(grid) < 2) return 0.0f;
     if (!(x >= 0.0f && x < geometry.plotWidth && y >= 0.0f && y < geometry.plotLength))
         return 0.0f;
     const float fx = x / geometry.cellWidth;
     const float fy = y / geometry.cellLength;
     // Just below the far edge the quotient can round up to the last node; the cell before
     // it then serves, so nothing past the last row or column is read.
-    const int i = std::min(static_cast<int>(fx), grid.nodesX - 2);
-    const int j = std::min(static_cast<int>(fy), grid.nodesY - 2);
+    const int i = std::min(static_cast<int>(fx), NodesX(grid) - 2);
+    const int j = std::min(static_cast<int>(fy), NodesY(grid) - 2);
     const float tx = fx - i;
     const float ty = fy - j;
-    const float a = grid.At(i, j) + tx * (grid.At(i + 1, j) - grid.At(i, j));
-    const float b = grid.At(i, j + 1) + tx * (grid.At(i + 1, j + 1) - grid.At(i, j + 1));
+    const std::vector<float>& g0 = grid[i];
+    const std::vector<float>& g1 = grid[i + 1];
+    const float a = g0[j] + tx * (g1[j] - g0[j]);
+    const float b = g0[j + 1] + tx * (g1[j + 1] - g0[j + 1]);
     return a + (b - a) * ty;
 }
 

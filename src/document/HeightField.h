@@ -8,16 +8,8 @@
 #include <functional>
 #include <vector>
 
-// A view of the document's grid: nodes X rows of nodes Y floats.
-struct HeightGridView {
-    float* const* rows = nullptr;
-    int nodesX = 0;
-    int nodesY = 0;
-
-    explicit operator bool() const { return rows != nullptr && nodesX > 0 && nodesY > 0; }
-    float& At(int x, int y) const { return rows[x][y]; }
-    bool HoldsNode(int x, int y) const { return x >= 0 && x < nodesX && y >= 0 && y < nodesY; }
-};
+// The document's grid: nodes X rows of nodes Y floats; empty before the first plan reset.
+using HeightGrid = std::vector<std::vector<float>>;
 
 namespace terrain {
 
@@ -33,12 +25,12 @@ double PointContribution(const HeightPoint& p, double dg, double dm);
 
 // Steps 1 to 4 of the field: every node from the points, before smoothing. Points whose
 // node lies outside the grid take no part.
-void ComputeRawHeightField(const HeightGridView& grid, const std::vector<HeightPoint>& points,
+void ComputeRawHeightField(HeightGrid& grid, const std::vector<HeightPoint>& points,
                            float cellWidth, float cellLength);
 // The field with its smoothing; a flat grid without points.
-void ComputeHeightField(const HeightGridView& grid, const std::vector<HeightPoint>& points,
+void ComputeHeightField(HeightGrid& grid, const std::vector<HeightPoint>& points,
                         float cellWidth, float cellLength);
-void SmoothHeightField(const HeightGridView& grid);
+void SmoothHeightField(HeightGrid& grid);
 
 struct GridGeometry {
     float cellWidth = 0.0f;
@@ -49,7 +41,7 @@ struct GridGeometry {
 
 // Bilinear grid height at plan metres (x, y) from the bottom-left corner; 0 without a grid
 // or outside [0, width) x [0, length).
-float HeightAt(const HeightGridView& grid, const GridGeometry& geometry, float x, float y);
+float HeightAt(const HeightGrid& grid, const GridGeometry& geometry, float x, float y);
 
 struct ContourPoint {
     float x = 0.0f;

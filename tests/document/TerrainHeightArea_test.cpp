@@ -25,52 +25,52 @@ terrain::HeightAreaCorners Square(int x0, int y0, int x1, int y1, float level) {
 
 TEST(TerrainHeightArea, SquareSetsTheNodesWhoseCellsTouchItsRegion) {
     ASSERT_FLOAT_EQ(kPlan.pixelsPerMetre, 4.0f);
-    TerrainTestGrid grid;
-    grid(5, 5) = 123;
+    HeightGrid grid = MakeGrid();
+    grid[5][5] = 123;
     const std::vector<terrain::HeightAreaCorners> areas = {Square(10, 10, 20, 20, 50)};
-    ASSERT_TRUE(terrain::FillHeightArea(grid.View(), kGeo, kPlan, areas, 0));
+    ASSERT_TRUE(terrain::FillHeightArea(grid, kGeo, kPlan, areas, 0));
     // The region is moved one pixel left and one down; a node's cell reaches right and down
     // (towards lower Y) from it.
     for (int x = 0; x < 128; ++x)
         for (int y = 0; y < 128; ++y) {
             const bool inside = x >= 10 && x <= 19 && y >= 10 && y <= 20;
             const float expected = (x == 5 && y == 5) ? 123.0f : inside ? 350.0f : 300.0f;
-            ASSERT_EQ(grid(x, y), expected) << x << "," << y;
+            ASSERT_EQ(grid[x][y], expected) << x << "," << y;
         }
 }
 
 TEST(TerrainHeightArea, FewerThanThreeCornersAreRefused) {
-    TerrainTestGrid grid;
+    HeightGrid grid = MakeGrid();
     auto area = Square(10, 10, 20, 20, 50);
     area.resize(2);
-    EXPECT_FALSE(terrain::FillHeightArea(grid.View(), kGeo, kPlan, {area}, 0));
-    EXPECT_EQ(grid(15, 15), 300.0f);
+    EXPECT_FALSE(terrain::FillHeightArea(grid, kGeo, kPlan, {area}, 0));
+    EXPECT_EQ(grid[15][15], 300.0f);
 }
 
 TEST(TerrainHeightArea, NestedPlateausKeepTheHigherInnerOneInEitherOrder) {
     const auto outer = Square(10, 10, 40, 40, 50);
     const auto inner = Square(20, 20, 30, 30, 100);
     for (const bool innerFirst : {false, true}) {
-        TerrainTestGrid grid;
-        grid(12, 12) = 600;  // above the outer level: the outer plateau only raises
+        HeightGrid grid = MakeGrid();
+        grid[12][12] = 600;  // above the outer level: the outer plateau only raises
         const std::vector<terrain::HeightAreaCorners> areas =
             innerFirst ? std::vector{inner, outer} : std::vector{outer, inner};
         for (size_t i = 0; i < areas.size(); ++i)
-            terrain::FillHeightArea(grid.View(), kGeo, kPlan, areas, i);
-        EXPECT_EQ(grid(25, 25), 400.0f) << innerFirst;
-        EXPECT_EQ(grid(15, 35), 350.0f) << innerFirst;
-        EXPECT_EQ(grid(12, 12), 600.0f) << innerFirst;
-        EXPECT_EQ(grid(45, 25), 300.0f) << innerFirst;
+            terrain::FillHeightArea(grid, kGeo, kPlan, areas, i);
+        EXPECT_EQ(grid[25][25], 400.0f) << innerFirst;
+        EXPECT_EQ(grid[15][35], 350.0f) << innerFirst;
+        EXPECT_EQ(grid[12][12], 600.0f) << innerFirst;
+        EXPECT_EQ(grid[45][25], 300.0f) << innerFirst;
     }
 }
 
 TEST(TerrainHeightArea, AnAreaWithoutHigherCornersInsideSetsEveryNode) {
-    TerrainTestGrid grid;
-    grid(15, 15) = 600;
+    HeightGrid grid = MakeGrid();
+    grid[15][15] = 600;
     const std::vector<terrain::HeightAreaCorners> areas = {Square(10, 10, 20, 20, 50),
                                                             Square(60, 60, 70, 70, 300)};
-    terrain::FillHeightArea(grid.View(), kGeo, kPlan, areas, 0);
-    EXPECT_EQ(grid(15, 15), 350.0f);
+    terrain::FillHeightArea(grid, kGeo, kPlan, areas, 0);
+    EXPECT_EQ(grid[15][15], 350.0f);
 }
 
 }  // namespace

@@ -31,33 +31,35 @@ double SlopeReach(double h, double angleDegrees) {
 }
 
 TEST(TerrainHeightField, NoPointsLeavesTheGridFlat) {
-    TerrainTestGrid grid(128, 128, 123.0f);
-    terrain::ComputeHeightField(grid.View(), {}, kCell, kCell);
+    HeightGrid grid = MakeGrid(128, 128, 123.0f);
+    terrain::ComputeHeightField(grid, {}, kCell, kCell);
     for (int x = 0; x < 128; x += 7)
-        for (int y = 0; y < 128; y += 5) EXPECT_EQ(grid(x, y), 300.0f);
+        for (int y = 0; y < 128; y += 5) EXPECT_EQ(grid[x][y], 300.0f);
 }
 
 TEST(TerrainHeightField, WithoutAGridNothingHappens) {
-    terrain::ComputeHeightField(HeightGridView{}, {Point(1, 1, 10, 20, 0)}, kCell, kCell);
+    HeightGrid none;
+    terrain::ComputeHeightField(none, {Point(1, 1, 10, 20, 0)}, kCell, kCell);
+    EXPECT_TRUE(none.empty());
 }
 
 TEST(TerrainHeightField, PointsOutsideTheGridAreIgnored) {
-    TerrainTestGrid grid(8, 8);
-    terrain::ComputeRawHeightField(grid.View(), {Point(8, 2, 50, 3, 0), Point(-1, 0, 50, 3, 0)},
+    HeightGrid grid = MakeGrid(8, 8);
+    terrain::ComputeRawHeightField(grid, {Point(8, 2, 50, 3, 0), Point(-1, 0, 50, 3, 0)},
                                    kCell, kCell);
     for (int x = 0; x < 8; ++x)
-        for (int y = 0; y < 8; ++y) EXPECT_EQ(grid(x, y), 300.0f);
+        for (int y = 0; y < 8; ++y) EXPECT_EQ(grid[x][y], 300.0f);
 }
 
 TEST(TerrainHeightField, HillRisesByACosineProfileWithinItsRadius) {
-    TerrainTestGrid grid;
-    terrain::ComputeRawHeightField(grid.View(), {Point(64, 64, 100, 10, 0)}, kCell, kCell);
-    EXPECT_EQ(grid(64, 64), 400.0f);
-    EXPECT_NEAR(grid(69, 64), 300 + Hill(100, 5, 10), 1e-3);
-    EXPECT_NEAR(grid(67, 68), 300 + Hill(100, 5, 10), 1e-3);  // dg 5 on a diagonal
-    EXPECT_NEAR(grid(74, 64), 300.0, 1e-3);                    // at the radius, next to nothing
+    HeightGrid grid = MakeGrid();
+    terrain::ComputeRawHeightField(grid, {Point(64, 64, 100, 10, 0)}, kCell, kCell);
+    EXPECT_EQ(grid[64][64], 400.0f);
+    EXPECT_NEAR(grid[69][64], 300 + Hill(100, 5, 10), 1e-3);
+    EXPECT_NEAR(grid[67][68], 300 + Hill(100, 5, 10), 1e-3);  // dg 5 on a diagonal
+    EXPECT_NEAR(grid[74][64], 300.0, 1e-3);                    // at the radius, next to nothing
     for (const auto& [x, y] : {std::pair{75, 64}, {64, 53}, {72, 72}, {0, 0}})
-        EXPECT_EQ(grid(x, y), 300.0f) << x << "," << y;         // dg >= 10.005
+        EXPECT_EQ(grid[x][y], 300.0f) << x << "," << y;         // dg >= 10.005
 }
 
 TEST(TerrainHeightField, SlopePointTable) {
@@ -67,9 +69,9 @@ TEST(TerrainHeightField, SlopePointTable) {
     };
     for (const Case c : {Case{5, 0}, Case{100, 5.0}, Case{99, 90 - 94 * 0.9473684210526315},
                          Case{52.5f, 45.0}}) {
-        TerrainTestGrid grid;
-        terrain::ComputeRawHeightField(grid.View(), {Point(64, 64, 100, c.slope, 1)}, kCell, kCell);
-        EXPECT_EQ(grid(64, 64), 400.0f) << c.slope;
+        HeightGrid grid = MakeGrid();
+        terrain::ComputeRawHeightField(grid, {Point(64, 64, 100, c.slope, 1)}, kCell, kCell);
+        EXPECT_EQ(grid[64][64], 400.0f) << c.slope;
         for (int d : {1, 3, 10, 25}) {
             const double dm = 100.0 * d * kCell;
             double expected = 0;
@@ -77,81 +79,81 @@ TEST(TerrainHeightField, SlopePointTable) {
                 const double reach = SlopeReach(100, c.angle);
                 expected = dm <= reach ? 100 * (reach - dm) / reach : 0;
             }
-            EXPECT_NEAR(grid(64 + d, 64), 300 + expected, 1e-3) << c.slope << " at " << d;
+            EXPECT_NEAR(grid[64 + d][64], 300 + expected, 1e-3) << c.slope << " at " << d;
         }
     }
 }
 
 TEST(TerrainHeightField, Slope99ReachesFarBeyondSlope100) {
     // The angle jumps from 0.95 to 5 degrees between the two last slider steps.
-    TerrainTestGrid g99, g100;
-    terrain::ComputeRawHeightField(g99.View(), {Point(64, 64, 100, 99, 1)}, kCell, kCell);
-    terrain::ComputeRawHeightField(g100.View(), {Point(64, 64, 100, 100, 1)}, kCell, kCell);
-    EXPECT_EQ(g100(94, 64), 300.0f);  // 11.8 m out: beyond the 11.4 m reach of slope 100
-    EXPECT_GT(g99(94, 64), 380.0f);   // slope 99 reaches 60 m
+    HeightGrid g99 = MakeGrid(), g100 = MakeGrid();
+    terrain::ComputeRawHeightField(g99, {Point(64, 64, 100, 99, 1)}, kCell, kCell);
+    terrain::ComputeRawHeightField(g100, {Point(64, 64, 100, 100, 1)}, kCell, kCell);
+    EXPECT_EQ(g100[94][64], 300.0f);  // 11.8 m out: beyond the 11.4 m reach of slope 100
+    EXPECT_GT(g99[94][64], 380.0f);   // slope 99 reaches 60 m
 }
 
 TEST(TerrainHeightField, GoverningPointsSignPicksMaximumOrMinimum) {
-    TerrainTestGrid grid;
-    terrain::ComputeRawHeightField(grid.View(),
+    HeightGrid grid = MakeGrid();
+    terrain::ComputeRawHeightField(grid,
                                    {Point(40, 64, 100, 20, 0), Point(50, 64, -100, 20, 0)}, kCell,
                                    kCell);
     // Nearer the raised hill the higher value wins, nearer the hollow the lower.
-    EXPECT_NEAR(grid(44, 64), 300 + Hill(100, 4, 20), 1e-3);
-    EXPECT_NEAR(grid(46, 64), 300 - Hill(100, 4, 20), 1e-3);
+    EXPECT_NEAR(grid[44][64], 300 + Hill(100, 4, 20), 1e-3);
+    EXPECT_NEAR(grid[46][64], 300 - Hill(100, 4, 20), 1e-3);
 }
 
 TEST(TerrainHeightField, PointOfHeightZeroIsShapedLikeAnEmptyNode) {
-    TerrainTestGrid grid;
-    terrain::ComputeRawHeightField(grid.View(),
+    HeightGrid grid = MakeGrid();
+    terrain::ComputeRawHeightField(grid,
                                    {Point(64, 64, 0, 10, 0), Point(66, 64, 100, 10, 0)}, kCell,
                                    kCell);
-    EXPECT_NEAR(grid(64, 64), 300 + Hill(100, 2, 10), 1e-3);
+    EXPECT_NEAR(grid[64][64], 300 + Hill(100, 2, 10), 1e-3);
 }
 
 TEST(TerrainHeightField, SmoothingKernelOnAUnitSpike) {
-    TerrainTestGrid grid(16, 16, 0.0f);
-    grid(8, 8) = 1.0f;
-    grid(0, 5) = 1.0f;  // a border node keeps its value
-    terrain::SmoothHeightField(grid.View());
+    HeightGrid grid = MakeGrid(16, 16, 0.0f);
+    grid[8][8] = 1.0f;
+    grid[0][5] = 1.0f;  // a border node keeps its value
+    terrain::SmoothHeightField(grid);
     const float n = 1.0f / 13;
-    EXPECT_NEAR(grid(8, 8), 5 * n, 1e-6);
-    EXPECT_NEAR(grid(8, 7), 3 * n, 1e-6);
+    EXPECT_NEAR(grid[8][8], 5 * n, 1e-6);
+    EXPECT_NEAR(grid[8][7], 3 * n, 1e-6);
     for (const auto& [x, y] : {std::pair{9, 9}, {7, 9}, {8, 9}, {7, 8}, {9, 8}})
-        EXPECT_NEAR(grid(x, y), n, 1e-6) << x << "," << y;
-    EXPECT_EQ(grid(7, 7), 0.0f);
-    EXPECT_EQ(grid(9, 7), 0.0f);
-    EXPECT_EQ(grid(0, 5), 1.0f);
-    EXPECT_NEAR(grid(1, 5), n, 1e-6);
+        EXPECT_NEAR(grid[x][y], n, 1e-6) << x << "," << y;
+    EXPECT_EQ(grid[7][7], 0.0f);
+    EXPECT_EQ(grid[9][7], 0.0f);
+    EXPECT_EQ(grid[0][5], 1.0f);
+    EXPECT_NEAR(grid[1][5], n, 1e-6);
 }
 
 TEST(TerrainHeightField, HeightAtInterpolatesInsideThePlotOnly) {
     const terrain::GridGeometry geo{kCell, kCell, kPlot, kPlot};
-    EXPECT_EQ(terrain::HeightAt(HeightGridView{}, geo, 1, 1), 0.0f);
+    EXPECT_EQ(terrain::HeightAt(HeightGrid{}, geo, 1, 1), 0.0f);
 
-    TerrainTestGrid grid;
-    grid(0, 0) = 310;
-    grid(3, 4) = 100;
-    grid(4, 4) = 200;
-    grid(3, 5) = 300;
-    grid(4, 5) = 400;
-    for (int y = 0; y < 128; ++y) grid(127, y) = 500;  // far column
-    EXPECT_EQ(terrain::HeightAt(grid.View(), geo, 0, 0), 310.0f);
-    EXPECT_NEAR(terrain::HeightAt(grid.View(), geo, 3.5f * kCell, 4.5f * kCell), 250.0, 1e-3);
-    EXPECT_EQ(terrain::HeightAt(grid.View(), geo, kPlot, 1), 0.0f);
-    EXPECT_EQ(terrain::HeightAt(grid.View(), geo, -0.01f, 1), 0.0f);
+    HeightGrid grid = MakeGrid();
+    grid[0][0] = 310;
+    grid[3][4] = 100;
+    grid[4][4] = 200;
+    grid[3][5] = 300;
+    grid[4][5] = 400;
+    for (int y = 0; y < 128; ++y) grid[127][y] = 500;  // far column
+    EXPECT_EQ(terrain::HeightAt(grid, geo, 0, 0), 310.0f);
+    EXPECT_NEAR(terrain::HeightAt(grid, geo, 3.5f * kCell, 4.5f * kCell), 250.0, 1e-3);
+    EXPECT_EQ(terrain::HeightAt(grid, geo, kPlot, 1), 0.0f);
+    EXPECT_EQ(terrain::HeightAt(grid, geo, -0.01f, 1), 0.0f);
     // Just below the far edge the last cell serves; nothing past the grid is read.
-    EXPECT_NEAR(terrain::HeightAt(grid.View(), geo, std::nextafter(kPlot, 0.0f), 1), 500.0, 1e-2);
-    EXPECT_NEAR(terrain::HeightAt(grid.View(), geo, std::nextafter(kPlot, 0.0f),
+    EXPECT_NEAR(terrain::HeightAt(grid, geo, std::nextafter(kPlot, 0.0f), 1), 500.0, 1e-2);
+    EXPECT_NEAR(terrain::HeightAt(grid, geo, std::nextafter(kPlot, 0.0f),
                                   std::nextafter(kPlot, 0.0f)),
                 500.0, 1e-2);
 }
 
 TEST(TerrainHeightField, ContourDotsLieOnLevelsWhereTheGroundChangesBothWays) {
-    TerrainTestGrid grid;
-    terrain::ComputeHeightField(grid.View(), {Point(64, 64, 200, 30, 0)}, kCell, kCell);
+    HeightGrid grid = MakeGrid();
+    terrain::ComputeHeightField(grid, {Point(64, 64, 200, 30, 0)}, kCell, kCell);
     const terrain::GridGeometry geo{kCell, kCell, kPlot, kPlot};
-    auto at = [&](float x, float y) { return terrain::HeightAt(grid.View(), geo, x, y); };
+    auto at = [&](float x, float y) { return terrain::HeightAt(grid, geo, x, y); };
     const auto dots = terrain::BuildContourPoints(geo, at);
     ASSERT_FALSE(dots.empty());
     const float s = kCell * 0.25f;
