@@ -5,6 +5,10 @@
 
 namespace terrain {
 
+double ClampedCos(double x) {
+    return (x >= -1.570796 && x <= 1.570796) ? std::cos(x) : 0.0;
+}
+
 namespace {
 
 constexpr double kHillQuarterTurn = 1.57;
@@ -18,23 +22,24 @@ bool HoldsNode(const HeightGrid& grid, int x, int y) {
     return x >= 0 && x < NodesX(grid) && y >= 0 && y < NodesY(grid);
 }
 
-}  // namespace
-
-double ClampedCos(double x) {
-    return (x >= -1.570796 && x <= 1.570796) ? std::cos(x) : 0.0;
+// How far a slope point's straight flank reaches (cm); 0 for the steepest slope, which
+// shapes nothing around its node.
+double SlopeReach(const HeightPoint& p) {
+    if (p.slope == 5.0f) return 0.0;
+    const double angle = p.slope == 100.0f ? 5.0 : 90.0 - (p.slope - 5.0) * kDegreesPerSlopeStep;
+    return std::fabs(p.height / std::tan(angle * kRadiansPerDegree));
 }
 
-double PointContribution(const HeightPoint& p, double dg, double dm) {
+double Contribution(const HeightPoint& p, double reach, double dg, double dm) {
     if (p.shape == 0) {
         const double c = ClampedCos(dg * kHillQuarterTurn / p.slope);
         return p.height * c * c;
     }
-    if (p.shape != 1 || p.slope == 5.0f) return 0.0;
-    const double angle = p.slope == 100.0f ? 5.0 : 90.0 - (p.slope - 5.0) * kDegreesPerSlopeStep;
-    const double reach = std::fabs(p.height / std::tan(angle * kRadiansPerDegree));
-    if (dm <= reach && reach != 0.0) return p.height * (reach - dm) / reach;
+    if (p.shape == 1 && dm <= reach && reach != 0.0) return p.height * (reach - dm) / reach;
     return 0.0;
 }
+
+}  // namespace
 
 void ComputeRawHeightField(HeightGrid& grid, const std::vector<HeightPoint>& points,
                            float cellWidth, float cellLength) {
@@ -49,6 +54,8 @@ void ComputeRawHeightField(HeightGrid& grid, const std::vector<HeightPoint>& poi
 
     for (const HeightPoint& p : valid) grid[p.nodeX][p.nodeY] = p.height + kBaseLevel;
 
+    std::vector<double> reach(valid.size());
+    for (size_t i = 0; i < valid.size(); ++i) reach[i] = valid[i].shape == 1 ? SlopeReach(valid[i]) : 0.0;
     std::vector<double> dg(valid.size());
     std::vector<double> dm(valid.size());
     for (int x = 0; x < NodesX(grid); ++x) {
@@ -73,10 +80,10 @@ void ComputeRawHeightField(HeightGrid& grid, const std::vector<HeightPoint>& poi
                     nearestSlope = dm[i];
                 }
             }
-            double f = PointContribution(valid[governing], dg[governing], dm[governing]);
+            double f = Contribution(valid[governing], reach[governing], dg[governing], dm[governing]);
             for (size_t i = 0; i < valid.size(); ++i) {
                 if (i == governing) continue;
-                const double d = PointContribution(valid[i], dg[i], dm[i]);
+                const double d = Contribution(valid[i], reach[i], dg[i], dm[i]);
                 f = f >= 0.0 ? std::max(f, d) : std::min(f, d);
             }
             grid[x][y] = static_cast<float>(f + kBaseLevel);

@@ -20,9 +20,6 @@ inline double Sqr(double v) { return v * v; }
 // cos x on [-1.570796, 1.570796], else 0: the hill profile ends at its radius.
 double ClampedCos(double x);
 
-// What point p gives a node at grid distance dg (cells) and metric distance dm (cm).
-double PointContribution(const HeightPoint& p, double dg, double dm);
-
 // Steps 1 to 4 of the field: every node from the points, before smoothing. Points whose
 // node lies outside the grid take no part.
 void ComputeRawHeightField(HeightGrid& grid, const std::vector<HeightPoint>& points,
