@@ -30,12 +30,42 @@ double SlopeReach(const HeightPoint& p) {
     return std::fabs(p.height / std::tan(angle * kRadiansPerDegree));
 }
 
-double Contribution(const HeightPoint& p, double reach, double dg, double dm) {
+// A point with what its profile needs at every node worked out once. Hills go by the grid
+// distance, slope points by the metric one; both are compared squared and their root is
+// taken only where the point reaches.
+struct Profile {
+    const HeightPoint* point;
+    double reach = 0.0;         // slope point: flank length (cm)
+    double squaredCutoff = 0.0; // beyond it (squared distance) the point gives nothing
+};
+
+constexpr double kCutoffMargin = 1.0 + 1e-9;  // leave the edge itself to the exact test
+
+Profile MakeProfile(const HeightPoint& p) {
+    Profile profile{&p};
     if (p.shape == 0) {
-        const double c = ClampedCos(dg * kHillQuarterTurn / p.slope);
+        const double radius = 1.570796 * std::fabs(p.slope) / kHillQuarterTurn;
+        profile.squaredCutoff = radius * radius * kCutoffMargin;
+    } else if (p.shape == 1) {
+        profile.reach = SlopeReach(p);
+        profile.squaredCutoff = profile.reach * profile.reach * kCutoffMargin;
+    }
+    return profile;
+}
+
+// The point's share at a node `squared` away (cells squared for a hill, cm squared for a
+// slope point).
+double Contribution(const Profile& profile, double squared) {
+    const HeightPoint& p = *profile.point;
+    if (p.shape != 0 && p.shape != 1) return 0.0;
+    if (squared > profile.squaredCutoff) return 0.0;
+    const double distance = std::sqrt(squared);
+    if (p.shape == 0) {
+        const double c = ClampedCos(distance * kHillQuarterTurn / p.slope);
         return p.height * c * c;
     }
-    if (p.shape == 1 && dm <= reach && reach != 0.0) return p.height * (reach - dm) / reach;
+    if (distance <= profile.reach && profile.reach != 0.0)
+        return p.height * (profile.reach - distance) / profile.reach;
     return 0.0;
 }
 
@@ -46,44 +76,50 @@ void ComputeRawHeightField(HeightGrid& grid, const std::vector<HeightPoint>& poi
     if (grid.empty()) return;
     for (auto& row : grid) std::fill(row.begin(), row.end(), kBaseLevel);
 
-    std::vector<HeightPoint> valid;
-    valid.reserve(points.size());
+    std::vector<Profile> profiles;
+    profiles.reserve(points.size());
     for (const HeightPoint& p : points)
-        if (HoldsNode(grid, p.nodeX, p.nodeY)) valid.push_back(p);
-    if (valid.empty()) return;
+        if (HoldsNode(grid, p.nodeX, p.nodeY)) profiles.push_back(MakeProfile(p));
+    if (profiles.empty()) return;
 
-    for (const HeightPoint& p : valid) grid[p.nodeX][p.nodeY] = p.height + kBaseLevel;
+    for (const Profile& pr : profiles)
+        grid[pr.point->nodeX][pr.point->nodeY] = pr.point->height + kBaseLevel;
 
-    std::vector<double> reach(valid.size());
-    for (size_t i = 0; i < valid.size(); ++i) reach[i] = valid[i].shape == 1 ? SlopeReach(valid[i]) : 0.0;
-    std::vector<double> dg(valid.size());
-    std::vector<double> dm(valid.size());
+    constexpr double kNearestHill = 100.0;     // cells
+    constexpr double kNearestSlope = 10000.0;  // cm
+    std::vector<double> squared(profiles.size());
     for (int x = 0; x < NodesX(grid); ++x) {
         for (int y = 0; y < NodesY(grid); ++y) {
             // A node at exactly the base level has no point of its own, or one of height 0:
             // both are shaped by the points around.
             if (grid[x][y] != kBaseLevel) continue;
+            // The governing point: the last in list order that is nearer than every hill
+            // (or slope point) before it.
             size_t governing = 0;
-            double nearestHill = 100.0;
-            double nearestSlope = 10000.0;
-            for (size_t i = 0; i < valid.size(); ++i) {
-                const HeightPoint& p = valid[i];
+            double nearestHill = kNearestHill * kNearestHill;
+            double nearestSlope = kNearestSlope * kNearestSlope;
+            for (size_t i = 0; i < profiles.size(); ++i) {
+                const HeightPoint& p = *profiles[i].point;
                 const double ddx = p.nodeX - x;
                 const double ddy = p.nodeY - y;
-                dg[i] = std::sqrt(ddx * ddx + ddy * ddy);
-                dm[i] = 100.0 * std::sqrt(Sqr(ddy * cellLength) + Sqr(ddx * cellWidth));
-                if (p.shape == 0 && dg[i] < nearestHill) {
-                    governing = i;
-                    nearestHill = dg[i];
-                } else if (p.shape == 1 && dm[i] < nearestSlope) {
-                    governing = i;
-                    nearestSlope = dm[i];
+                if (p.shape == 1) {
+                    squared[i] = 10000.0 * (Sqr(ddy * cellLength) + Sqr(ddx * cellWidth));
+                    if (squared[i] < nearestSlope) {
+                        governing = i;
+                        nearestSlope = squared[i];
+                    }
+                } else {
+                    squared[i] = ddx * ddx + ddy * ddy;
+                    if (p.shape == 0 && squared[i] < nearestHill) {
+                        governing = i;
+                        nearestHill = squared[i];
+                    }
                 }
             }
-            double f = Contribution(valid[governing], reach[governing], dg[governing], dm[governing]);
-            for (size_t i = 0; i < valid.size(); ++i) {
+            double f = Contribution(profiles[governing], squared[governing]);
+            for (size_t i = 0; i < profiles.size(); ++i) {
                 if (i == governing) continue;
-                const double d = Contribution(valid[i], reach[i], dg[i], dm[i]);
+                const double d = Contribution(profiles[i], squared[i]);
                 f = f >= 0.0 ? std::max(f, d) : std::min(f, d);
             }
             grid[x][y] = static_cast<float>(f + kBaseLevel);
