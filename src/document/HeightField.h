@@ -3,6 +3,7 @@
 // centimetres + 300 (300 is the base level); height points hold centimetres relative to it.
 #pragma once
 
+#include "document/ContourPoint.h"
 #include "document/HeightPoint.h"
 
 #include <functional>
@@ -39,12 +40,6 @@ struct GridGeometry {
 // Bilinear grid height at plan metres (x, y) from the bottom-left corner; 0 without a grid
 // or outside [0, width) x [0, length).
 float HeightAt(const HeightGrid& grid, const GridGeometry& geometry, float x, float y);
-
-struct ContourPoint {
-    float x = 0.0f;
-    float y = 0.0f;
-    float height = 0.0f;  // grid scale, cm + 300
-};
 
 // Dots where the terrain crosses a level 0, 50, ..., 950 while changing along both axes.
 std::vector<ContourPoint> BuildContourPoints(const GridGeometry& geometry,
