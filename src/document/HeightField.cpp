@@ -34,16 +34,25 @@ double SlopeReach(const HeightPoint& p) {
 // distance, slope points by the metric one; both are compared squared and their root is
 // taken only where the point reaches.
 struct Profile {
-    const HeightPoint* point;
-    double reach = 0.0;         // slope point: flank length (cm)
-    double squaredCutoff = 0.0; // beyond it (squared distance) the point gives nothing
+    int nodeX = 0;
+    int nodeY = 0;
+    int shape = 0;
+    float height = 0.0f;
+    double hillScale = 0.0;      // hill: quarter turns per cell of distance
+    double reach = 0.0;          // slope point: flank length (cm)
+    double squaredCutoff = 0.0;  // beyond it (squared distance) the point gives nothing
 };
 
 constexpr double kCutoffMargin = 1.0 + 1e-9;  // leave the edge itself to the exact test
 
 Profile MakeProfile(const HeightPoint& p) {
-    Profile profile{&p};
+    Profile profile;
+    profile.nodeX = p.nodeX;
+    profile.nodeY = p.nodeY;
+    profile.shape = p.shape;
+    profile.height = p.height;
     if (p.shape == 0) {
+        profile.hillScale = kHillQuarterTurn / p.slope;
         const double radius = 1.570796 * std::fabs(p.slope) / kHillQuarterTurn;
         profile.squaredCutoff = radius * radius * kCutoffMargin;
     } else if (p.shape == 1) {
@@ -55,17 +64,15 @@ Profile MakeProfile(const HeightPoint& p) {
 
 // The point's share at a node `squared` away (cells squared for a hill, cm squared for a
 // slope point).
-double Contribution(const Profile& profile, double squared) {
-    const HeightPoint& p = *profile.point;
-    if (p.shape != 0 && p.shape != 1) return 0.0;
-    if (squared > profile.squaredCutoff) return 0.0;
+double Contribution(const Profile& p, double squared) {
+    if (squared > p.squaredCutoff) return 0.0;
     const double distance = std::sqrt(squared);
     if (p.shape == 0) {
-        const double c = ClampedCos(distance * kHillQuarterTurn / p.slope);
+        const double c = ClampedCos(distance * p.hillScale);
         return p.height * c * c;
     }
-    if (distance <= profile.reach && profile.reach != 0.0)
-        return p.height * (profile.reach - distance) / profile.reach;
+    if (p.shape == 1 && distance <= p.reach && p.reach != 0.0)
+        return p.height * (p.reach - distance) / p.reach;
     return 0.0;
 }
 
@@ -82,46 +89,47 @@ void ComputeRawHeightField(HeightGrid& grid, const std::vector<HeightPoint>& poi
         if (HoldsNode(grid, p.nodeX, p.nodeY)) profiles.push_back(MakeProfile(p));
     if (profiles.empty()) return;
 
-    for (const Profile& pr : profiles)
-        grid[pr.point->nodeX][pr.point->nodeY] = pr.point->height + kBaseLevel;
+    for (const Profile& p : profiles) grid[p.nodeX][p.nodeY] = p.height + kBaseLevel;
 
     constexpr double kNearestHill = 100.0;     // cells
     constexpr double kNearestSlope = 10000.0;  // cm
-    std::vector<double> squared(profiles.size());
+    const double cellW2 = 10000.0 * cellWidth * cellWidth;   // cm squared per cell squared
+    const double cellL2 = 10000.0 * cellLength * cellLength;
     for (int x = 0; x < NodesX(grid); ++x) {
         for (int y = 0; y < NodesY(grid); ++y) {
             // A node at exactly the base level has no point of its own, or one of height 0:
             // both are shaped by the points around.
             if (grid[x][y] != kBaseLevel) continue;
-            // The governing point: the last in list order that is nearer than every hill
-            // (or slope point) before it.
-            size_t governing = 0;
+            // The governing point is the last in list order that is nearer than every hill
+            // (or slope point) before it. Its share decides the sign: from a raising point the
+            // node takes the largest share of all points, from a lowering one the smallest.
+            double governingShare = 0.0;
+            double largest = 0.0;
+            double smallest = 0.0;
             double nearestHill = kNearestHill * kNearestHill;
             double nearestSlope = kNearestSlope * kNearestSlope;
             for (size_t i = 0; i < profiles.size(); ++i) {
-                const HeightPoint& p = *profiles[i].point;
+                const Profile& p = profiles[i];
                 const double ddx = p.nodeX - x;
                 const double ddy = p.nodeY - y;
-                if (p.shape == 1) {
-                    squared[i] = 10000.0 * (Sqr(ddy * cellLength) + Sqr(ddx * cellWidth));
-                    if (squared[i] < nearestSlope) {
-                        governing = i;
-                        nearestSlope = squared[i];
-                    }
+                const double squared = p.shape == 1 ? ddy * ddy * cellL2 + ddx * ddx * cellW2
+                                                    : ddx * ddx + ddy * ddy;
+                const double share = Contribution(p, squared);
+                if (i == 0) {
+                    governingShare = largest = smallest = share;
                 } else {
-                    squared[i] = ddx * ddx + ddy * ddy;
-                    if (p.shape == 0 && squared[i] < nearestHill) {
-                        governing = i;
-                        nearestHill = squared[i];
-                    }
+                    largest = std::max(largest, share);
+                    smallest = std::min(smallest, share);
+                }
+                if (p.shape == 0 && squared < nearestHill) {
+                    governingShare = share;
+                    nearestHill = squared;
+                } else if (p.shape == 1 && squared < nearestSlope) {
+                    governingShare = share;
+                    nearestSlope = squared;
                 }
             }
-            double f = Contribution(profiles[governing], squared[governing]);
-            for (size_t i = 0; i < profiles.size(); ++i) {
-                if (i == governing) continue;
-                const double d = Contribution(profiles[i], squared[i]);
-                f = f >= 0.0 ? std::max(f, d) : std::min(f, d);
-            }
+            const double f = governingShare >= 0.0 ? largest : smallest;
             grid[x][y] = static_cast<float>(f + kBaseLevel);
         }
     }
