@@ -91,10 +91,8 @@ public:
     void AddRidgeLine(const HeightPoint& start, const HeightPoint& end);
     // Removes a height area's outline starting at its corner `point` (undo kind 19).
     void RemoveRidgeLineAt(const HeightPoint& point);
-    bool IsGridNode(int nodeX, int nodeY) const {
-        return nodeX >= 0 && nodeX < static_cast<int>(m_ppHeightGrid.size()) && nodeY >= 0 &&
-               !m_ppHeightGrid.empty() && nodeY < static_cast<int>(m_ppHeightGrid[0].size());
-    }
+    // Whether a node lies on the grid; the project reader drops height points that do not.
+    bool IsGridNode(int nodeX, int nodeY) const { return terrain::HoldsNode(m_ppHeightGrid, nodeX, nodeY); }
 
     // Height areas; an area index of -1 means the last area (the one being drawn).
     void AppendAreaPoint(unsigned char flag, int nodeX, int nodeY, float height, float slope, int role, int shape);
@@ -118,8 +116,8 @@ public:
     // Grid height (cm + 300) at plan metres from the bottom-left corner; 0 outside the plot.
     float GetHeightAt(float x, float y) const;
     void BuildContourPoints();
-    static float Sqr(float v) { return v * v; }
-    static double Sqr(double v) { return v * v; }
+    static float Sqr(float v) { return terrain::Sqr(v); }
+    static double Sqr(double v) { return terrain::Sqr(v); }
     static double ClampedCos(double x);
     terrain::GridGeometry GetGridGeometry() const;
     // The plan geometry the plan view keeps here, with its conversions.

@@ -18,9 +18,14 @@ constexpr double kSmoothWeight = 0.07692307692307693;        // 1 / 13
 
 int NodesX(const HeightGrid& grid) { return static_cast<int>(grid.size()); }
 int NodesY(const HeightGrid& grid) { return grid.empty() ? 0 : static_cast<int>(grid[0].size()); }
-bool HoldsNode(const HeightGrid& grid, int x, int y) {
-    return x >= 0 && x < NodesX(grid) && y >= 0 && y < NodesY(grid);
+
+}  // namespace
+
+bool HoldsNode(const HeightGrid& grid, int nodeX, int nodeY) {
+    return nodeX >= 0 && nodeX < NodesX(grid) && nodeY >= 0 && nodeY < NodesY(grid);
 }
+
+namespace {
 
 // How far a slope point's straight flank reaches (cm); 0 for the steepest slope, which
 // shapes nothing around its node.

@@ -16,6 +16,8 @@ namespace terrain {
 
 constexpr float kBaseLevel = 300.0f;
 
+bool HoldsNode(const HeightGrid& grid, int nodeX, int nodeY);
+
 inline float Sqr(float v) { return v * v; }
 inline double Sqr(double v) { return v * v; }
 // cos x on [-1.570796, 1.570796], else 0: the hill profile ends at its radius.
