@@ -48,7 +48,9 @@ int Difference(const Block& a, const Block& b, bool mean) {
 struct FormatCase {
     FileKind kind;
     const char* name;
-    int tolerance;  // JPEG is lossy: a mean difference; the others must be exact
+    // JPEG is lossy: a mean difference, large because the one-pixel cells at the right and
+    // bottom edges blur into their neighbours; the others must be exact.
+    int tolerance;
 };
 
 class RoundTrip : public ::testing::TestWithParam<FormatCase> {};
@@ -69,7 +71,7 @@ TEST_P(RoundTrip, SavesDetectsAndLoadsTheSamePicture) {
 INSTANTIATE_TEST_SUITE_P(SixFormats, RoundTrip,
                          ::testing::Values(FormatCase{kBmp, "bmp", 0}, FormatCase{kGif, "gif", 0},
                                            FormatCase{kPcx, "pcx", 0}, FormatCase{kTga, "tga", 0},
-                                           FormatCase{kJpg, "jpg", 12}, FormatCase{kTif, "tif", 0}),
+                                           FormatCase{kJpg, "jpg", 40}, FormatCase{kTif, "tif", 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Bad files of every format: cut short, or with a header that lies. None may crash (the test
@@ -88,7 +90,14 @@ TEST_P(BadFile, GivesAnErrorCode) {
     // Sides of 65535 in every header layout we know, written over where each format keeps them.
     switch (c.kind) {
         case kBmp: lying[18] = lying[19] = '\xFF'; lying[20] = '\x7F'; break;
-        case kGif: lying[6] = lying[7] = lying[8] = lying[9] = '\xFF'; lying.resize(lying.size() / 2); break;
+        case kGif: {
+            // The image descriptor follows the header and the global colour table.
+            const size_t at = 13 + ((lying[10] & 0x80) ? 3u << ((lying[10] & 7) + 1) : 0u);
+            const size_t image = lying.find('\x2C', at);
+            ASSERT_NE(image, std::string::npos);
+            lying[image + 5] = lying[image + 6] = lying[image + 7] = lying[image + 8] = '\x7F';
+            break;
+        }
         case kPcx: lying[8] = lying[9] = lying[10] = lying[11] = '\xFF'; break;
         case kTga: lying[12] = lying[13] = lying[14] = lying[15] = '\xFF'; break;
         case kJpg: lying.resize(lying.size() / 3); lying.replace(lying.size() - 50, 50, 50, '\xFF'); break;
