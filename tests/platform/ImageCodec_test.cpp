@@ -218,6 +218,7 @@ TEST(Palette, PopularityAndMedianCutFindTheDominantColours) {
 TEST(Dib, SizesOutOfRangeMakeNoBlock) {
     EXPECT_TRUE(MakeBlock(kMaxSide + 1, 1, 24).empty());
     EXPECT_TRUE(MakeBlock(kMaxSide, kMaxSide, 32).empty());  // 4 GiB
+    EXPECT_TRUE(MakeBlock(kMaxSide, kMaxSide / 2, 8).empty());  // just over the limit
     EXPECT_TRUE(MakeBlock(1, 1, 7).empty());
     EXPECT_EQ(RowBytes(1, 33), 8u);
     EXPECT_EQ(RowBytes(24, 7), 24u);

@@ -21,7 +21,7 @@ constexpr size_t kHeadersSize = kFileHeaderSize + kInfoHeaderSize;  // 54
 // far from overflow.
 constexpr int kMaxSide = 32768;
 // Largest block we allocate (a stretched background picture can be big, but not this big).
-constexpr size_t kMaxBlockBytes = size_t(1) << 30;
+constexpr size_t kMaxBlockBytes = size_t(1) << 29;
 
 struct Rgb {
     uint8_t r = 0, g = 0, b = 0;

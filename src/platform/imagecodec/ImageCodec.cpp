@@ -57,6 +57,20 @@ bool TgaComplete(const uint8_t* p, size_t size) {
     return p[2] >= 9 ? size > head : size >= head + pixels;
 }
 
+// A GIF whose first image claims more pixels than its compressed data could hold (LZW gives
+// at most a few thousand pixels a byte) would make the general decoder allocate for it.
+bool GifPlausible(const uint8_t* p, size_t size) {
+    size_t at = 13 + ((p[10] & 0x80) ? 3u << ((p[10] & 7) + 1) : 0u);
+    while (at < size && p[at] == 0x21) {  // extensions: label, then sub-blocks up to a 0
+        at += 2;
+        while (at < size && p[at] != 0) at += size_t(p[at]) + 1;
+        ++at;
+    }
+    if (at + 10 > size || p[at] != 0x2C) return false;
+    const uint64_t pixels = uint64_t(Get16(p + at + 5)) * Get16(p + at + 7);
+    return pixels > 0 && pixels <= uint64_t(size) * 4096;
+}
+
 // GIF holds palette pictures only: give the image the block's own colours, or the nearest of
 // a palette made for it.
 bool GiveGifPalette(const Block& block, wxImage& image) {
@@ -141,6 +155,8 @@ Block Load(FileKind kind, const std::filesystem::path& path) {
         }
     }
     if (kind == kTga && !TgaComplete(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()))
+        return Fail(kCorrupt);
+    if (kind == kGif && !GifPlausible(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()))
         return Fail(kCorrupt);
     Block block = Decode(kind, bytes);
     if (!block.empty()) g_lastError = kOk;
