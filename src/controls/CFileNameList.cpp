@@ -1,9 +1,15 @@
 #include "controls/CFileNameList.h"
 
+#include "platform/fs/Paths.h"
+
 #include <filesystem>
 #include <system_error>
 
 namespace {
+
+bool SameLetter(wxUniChar a, wxUniChar b) {
+    return a == b || fsys::EqualNoCase(wxString(a).utf8_string(), wxString(b).utf8_string());
+}
 
 bool MatchFrom(const wxString& name, size_t n, const wxString& pattern, size_t p) {
     while (p < pattern.length()) {
@@ -13,7 +19,7 @@ bool MatchFrom(const wxString& name, size_t n, const wxString& pattern, size_t p
                 if (MatchFrom(name, k, pattern, p + 1)) return true;
             return false;
         }
-        if (n >= name.length() || (c != '?' && c != name[n])) return false;
+        if (n >= name.length() || (c != '?' && !SameLetter(c, name[n]))) return false;
         ++n;
         ++p;
     }
@@ -24,7 +30,7 @@ bool MatchFrom(const wxString& name, size_t n, const wxString& pattern, size_t p
 
 bool CFileNameList::Matches(const wxString& name, const wxString& wildcard) {
     if (wildcard == "*.*" || wildcard == "*") return true;
-    return MatchFrom(name.Lower(), 0, wildcard.Lower(), 0);
+    return MatchFrom(name, 0, wildcard, 0);
 }
 
 bool CFileNameList::PassesSeasonRule(const wxString& path, bool winter) {
