@@ -8,7 +8,7 @@
 CLoadProgressScope::CLoadProgressScope(wxStatusBar* statusBar, wxWindow* hostParent, CPercentProgressCtrl** slot)
     : m_pSlot(slot) {
     wxRect pane;
-    if (statusBar && statusBar->IsShownOnScreen() && statusBar->GetFieldRect(0, pane)) {
+    if (statusBar && statusBar->IsShown() && statusBar->GetFieldRect(0, pane)) {
         m_pControl = new CPercentProgressCtrl(statusBar, wxID_ANY, pane.GetPosition(), pane.GetSize());
     } else {
         m_pHost = new CProgressHostDlg(hostParent);
