@@ -37,9 +37,19 @@ CFlatIconButton::~CFlatIconButton() {
     if (HasCapture()) ReleaseMouse();
 }
 
+namespace {
+// Icons without a mask of their own are keyed by magenta, as all the program's icons are.
+wxBitmap Masked(const wxBitmap& icon) {
+    wxBitmap masked = icon;
+    if (masked.IsOk() && !masked.GetMask() && !masked.HasAlpha())
+        masked.SetMask(new wxMask(masked, wxColour(255, 0, 255)));
+    return masked;
+}
+}  // namespace
+
 void CFlatIconButton::SetIcon(const wxBitmap& in, const wxBitmap& out) {
-    m_iconIn = in;
-    m_iconOut = out.IsOk() ? out : in;
+    m_iconIn = Masked(in);
+    m_iconOut = out.IsOk() ? Masked(out) : m_iconIn;
     Refresh(false);
 }
 

@@ -12,8 +12,11 @@ CLoadProgressScope::CLoadProgressScope(wxStatusBar* statusBar, wxWindow* hostPar
         m_pControl = new CPercentProgressCtrl(statusBar, wxID_ANY, pane.GetPosition(), pane.GetSize());
     } else {
         m_pHost = new CProgressHostDlg(hostParent);
-        m_pControl = new CPercentProgressCtrl(m_pHost, wxID_ANY, wxPoint(0, 0), m_pHost->GetClientSize());
+        m_pControl = new CPercentProgressCtrl(m_pHost, wxID_ANY, wxPoint(0, 0),
+                                              wxSize(CProgressHostDlg::kWidth, CProgressHostDlg::kHeight));
         m_pHost->Show();
+        // The toolkit places a shown dialog over its parent; put it back in the corner.
+        m_pHost->SetSize(0, 0, CProgressHostDlg::kWidth, CProgressHostDlg::kHeight, wxSIZE_FORCE);
     }
     m_pControl->SetShowText(true);
     m_pControl->SetRange(0, 0);
