@@ -2,6 +2,7 @@
 
 #include "app/Folders.h"
 #include "controls/CMaskedFolderBrowser.h"
+#include "controls/CRegistryPathsProfile.h"
 #include "resources/CommandIds.h"
 
 #include <wx/button.h>
@@ -79,4 +80,9 @@ bool CPathsDlg::Run(wxWindow* parent, IPathsProfile& profile) {
     g_strImportFolder = v.import;
     profile.Write(v);
     return true;
+}
+
+bool CPathsDlg::Run(wxWindow* parent) {
+    CRegistryPathsProfile profile;
+    return Run(parent, profile);
 }

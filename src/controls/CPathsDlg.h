@@ -15,6 +15,8 @@ public:
     // Opens the dialog on the running program's folders; after OK sets them and writes them,
     // with the flag it was opened with, to the profile. True after OK.
     static bool Run(wxWindow* parent, IPathsProfile& profile);
+    // The same on the per-user profile of the registry.
+    static bool Run(wxWindow* parent);
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;

@@ -2,6 +2,7 @@
 
 #include "app/CVerdelApp.h"
 #include "app/Folders.h"
+#include "platform/registry/Registry.h"
 #include "resources/CommandIds.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,15 @@ TEST(PathsDialog, OpensWithTheFoldersAndWritesThem) {
     EXPECT_EQ(profile.written->showOutro, 1);
 }
 
+class EditObjectsFolderKeepingOutro : public wxExpectModalBase<CPathsDlg, EditObjectsFolderKeepingOutro> {
+protected:
+    int OnInvoked(CPathsDlg* dialog) const override {
+        EXPECT_FALSE(wxStaticCast(dialog->FindWindow(ids::IDC_SHOW_OUTRO), wxCheckBox)->GetValue());
+        wxStaticCast(dialog->FindWindow(ids::IDC_PATH_OBJECTS), wxTextCtrl)->SetValue("/data/obj");
+        return wxID_OK;
+    }
+};
+
 // Typed text is replaced by the stored value once another row's "..." browser closes.
 class TypeThenBrowse : public wxExpectModalBase<CPathsDlg, TypeThenBrowse> {
 
@@ -90,6 +100,21 @@ TEST(PathsDialog, BrowsingShowsStoredValuesAgainAndCancelWritesNothing) {
     EXPECT_FALSE(ok);
     EXPECT_FALSE(profile.written);
     EXPECT_EQ(g_strAppFolder, "/opt/hortivo");
+}
+
+// Without a profile of its own the dialog writes the registry's per-user profile.
+TEST(PathsDialog, WritesThePerUserProfile) {
+    SetFolders();
+    registry::WriteProfileInt("Settings", "ShowOutro", 0);
+    bool ok = false;
+    wxTEST_DIALOG(ok = CPathsDlg::Run(nullptr), EditObjectsFolderKeepingOutro());
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(registry::GetProfileString("path", "objects"), "/data/obj");
+    EXPECT_EQ(registry::GetProfileString("path", "app path"), "/opt/hortivo");
+    EXPECT_EQ(registry::GetProfileString("path", "previews"), "/opt/hortivo/Obrazki");
+    EXPECT_EQ(registry::GetProfileString("path", "textures"), "/opt/hortivo/Tekstury");
+    EXPECT_EQ(registry::GetProfileString("path", "import"), "/home/u/import");
+    EXPECT_EQ(registry::GetProfileInt("Settings", "ShowOutro", 666), 0);
 }
 
 }  // namespace
