@@ -159,6 +159,45 @@ TEST_F(ControlsTest, SliderKeepsItsPositionWhenResizedAndWrapsOnKeys) {
     EXPECT_FALSE(slider->SetPosFromPoint(wxPoint(82, 4)));
 }
 
+// A drag reports every change as thumb tracking and one release at the end; a click that
+// changes nothing reports nothing. Keys report their step and "changed" when let go.
+TEST_F(ControlsTest, SliderTellsItsParentWhatHappened) {
+    CRoundSliderCtrl* slider = frame->slider;
+    std::vector<wxEventType> seen;
+    slider->GetParent()->Bind(wxEVT_SCROLL_THUMBTRACK, [&](wxScrollEvent& e) { seen.push_back(e.GetEventType()); });
+    slider->GetParent()->Bind(wxEVT_SCROLL_THUMBRELEASE, [&](wxScrollEvent& e) { seen.push_back(e.GetEventType()); });
+    slider->GetParent()->Bind(wxEVT_SCROLL_LINEUP, [&](wxScrollEvent& e) { seen.push_back(e.GetEventType()); });
+    slider->GetParent()->Bind(wxEVT_SCROLL_CHANGED, [&](wxScrollEvent& e) { seen.push_back(e.GetEventType()); });
+    auto mouse = [&](wxEventType type, int x, int y) {
+        wxMouseEvent e(type);
+        e.SetPosition(wxPoint(x, y));
+        e.SetEventObject(slider);
+        slider->ProcessWindowEvent(e);
+    };
+    slider->SetPos(3);
+    mouse(wxEVT_LEFT_DOWN, 82, 4);  // the top: already there
+    mouse(wxEVT_LEFT_UP, 82, 4);
+    Settle();
+    EXPECT_TRUE(seen.empty());
+    mouse(wxEVT_LEFT_DOWN, 160, 82);  // right
+    mouse(wxEVT_MOTION, 82, 160);     // bottom
+    mouse(wxEVT_LEFT_UP, 82, 160);
+    Settle();
+    EXPECT_EQ(seen, (std::vector<wxEventType>{wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_THUMBRELEASE}));
+    EXPECT_EQ(slider->GetPos(), 33);
+    seen.clear();
+    slider->SetPos(1);
+    wxKeyEvent left(wxEVT_KEY_DOWN);
+    left.m_keyCode = WXK_LEFT;
+    slider->ProcessWindowEvent(left);
+    wxKeyEvent up(wxEVT_KEY_UP);
+    up.m_keyCode = WXK_LEFT;
+    slider->ProcessWindowEvent(up);
+    Settle();
+    EXPECT_EQ(slider->GetPos(), 60);
+    EXPECT_EQ(seen, (std::vector<wxEventType>{wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_CHANGED}));
+}
+
 TEST_F(ControlsTest, ClearingTheSaveBarGivesThePaneBack) {
     wxStatusBar* status = frame->GetStatusBar();
     EXPECT_EQ(status->GetStatusText(0), wxString::FromUTF8("Zapisywanie projektu"));

@@ -124,24 +124,20 @@ Rgb PixelColour(const Block& block, const DibInfo& info, int x, int row) {
     }
 }
 
-bool ToImage(const Block& block, wxImage& image, bool withAlpha) {
+bool ToImage(const Block& block, wxImage& image) {
     DibInfo info;
     if (!ReadInfo(block, info)) return false;
     image.Create(info.width, info.height, false);
     if (!image.IsOk()) return false;
-    const bool alpha = withAlpha && info.bitCount == 32;
-    if (alpha) image.SetAlpha();
     unsigned char* rgb = image.GetData();
     for (int y = 0; y < info.height; ++y) {
         const int row = info.height - 1 - y;
-        const uint8_t* src = block.data() + info.pixelOffset + size_t(row) * info.rowBytes;
         for (int x = 0; x < info.width; ++x) {
             const Rgb c = PixelColour(block, info, x, row);
             unsigned char* d = rgb + 3 * (size_t(y) * info.width + x);
             d[0] = c.r;
             d[1] = c.g;
             d[2] = c.b;
-            if (alpha) image.SetAlpha(x, y, src[4 * x + 3]);
         }
     }
     return true;

@@ -65,8 +65,8 @@ Rgb PixelColour(const Block& block, const DibInfo& info, int x, int row);
 int PixelIndex(const uint8_t* rowPtr, int bitCount, int x);
 void SetPixelIndex(uint8_t* rowPtr, int bitCount, int x, int index);
 
-// Block -> RGB wxImage (32-bit blocks give the fourth byte as alpha when `withAlpha`).
-bool ToImage(const Block& block, wxImage& image, bool withAlpha = false);
+// Block -> RGB wxImage (the fourth byte of 32-bit pixels is reserved and not taken).
+bool ToImage(const Block& block, wxImage& image);
 // wxImage -> 24-bit block, or 32-bit with its alpha when the image has one.
 Block FromImage(const wxImage& image);
 // wxImage with a palette whose every pixel is one of its entries -> 8-bit block; empty if not.

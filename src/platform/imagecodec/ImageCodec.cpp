@@ -174,7 +174,8 @@ bool Save(FileKind kind, const std::filesystem::path& path, const Block& block, 
     } else {
         EnsureHandlers();
         wxImage image;
-        if (ToImage(block, image, kind == kTga || kind == kTif)) {
+        // The fourth byte of a 32-bit block is reserved, not alpha: it is never written out.
+        if (ToImage(block, image)) {
             if (kind == kJpg) image.SetOption(wxIMAGE_OPTION_QUALITY, quality);
             if (kind == kGif && !GiveGifPalette(block, image)) {
                 g_lastError = kBadBlock;
