@@ -5,7 +5,19 @@
 class CTerrainTextures;
 class CSkyTextures;
 class CTextureStore;
+namespace rm {
+class Device;
+class Frame;
+class Viewport;
+}  // namespace rm
 
 extern CTerrainTextures* g_pTerrainMesh;
 extern CSkyTextures* g_pSkyDome;
 extern CTextureStore* g_pTextureStore;
+
+// The 3D window's scene while it exists (null before its scene is built and after it goes):
+// every element hangs its frames under the scene frame.
+extern rm::Frame* g_pSceneFrame;
+extern rm::Frame* g_pCameraFrame;
+extern rm::Viewport* g_pViewport;
+extern rm::Device* g_pDevice;

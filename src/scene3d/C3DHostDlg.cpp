@@ -1,0 +1,189 @@
+#include "scene3d/C3DHostDlg.h"
+
+#include "document/ScenePointers.h"
+#include "scene3d/C3DHostWindow.h"
+#include "scene3d/C3DPanelState.h"
+#include "scene3d/CCameraSet.h"
+#include "scene3d/CNavigationKeys.h"
+#include "scene3d/DisplayOptions.h"
+
+#if HORTIVO_HAVE_3D_WINDOW
+#include "scene3d/C3DWindow.h"
+#include "scene3d/CSkyDome.h"
+#include "scene3d/CTerrainMesh.h"
+#endif
+
+#include <wx/app.h>
+#include <wx/event.h>
+#include <wx/window.h>
+
+C3DHostDlg::C3DHostDlg() {
+    g_bHardwareAcceleration = true;
+    g_bLinearFiltering = true;
+    g_bDayMode = 1;
+    g_nLightLevel = 40;
+#if HORTIVO_HAVE_3D_WINDOW
+    m_pTerrain = std::make_unique<CTerrainMesh>();
+    m_pSky = std::make_unique<CSkyDome>();
+    g_pTerrainMesh = m_pTerrain.get();
+    g_pSkyDome = m_pSky.get();
+#endif
+}
+
+C3DHostDlg::~C3DHostDlg() {
+    DestroyWindow();
+#if HORTIVO_HAVE_3D_WINDOW
+    if (g_pTerrainMesh == m_pTerrain.get()) g_pTerrainMesh = nullptr;
+    if (g_pSkyDome == m_pSky.get()) g_pSkyDome = nullptr;
+#endif
+}
+
+void C3DHostDlg::SetView(wxWindow* planView, CVerdelDoc* doc, std::function<bool()> designMode) {
+    m_pPlanView = planView;
+    m_pDoc = doc;
+    m_designMode = std::move(designMode);
+}
+
+bool C3DHostDlg::Create(wxWindow* owner, const wxRect& screenRect) {
+    if (m_pWindow) DestroyWindow();
+    m_bCreationPending = 1;
+    m_bFullScreen = false;
+    m_pWindow = new C3DHostWindow(owner, *this, screenRect);
+    CNavigationKeys::Instance().Install();
+    return m_pWindow->Show();
+}
+
+void C3DHostDlg::DestroyWindow() {
+    m_bCreationPending = 1;
+    m_bFullScreen = false;
+    if (m_pWindow) m_pWindow->Destroy();
+    m_pWindow = nullptr;
+}
+
+C3DWindow* C3DHostDlg::Get3DWindow() const {
+#if HORTIVO_HAVE_3D_WINDOW
+    return m_p3DWindow.get();
+#else
+    return nullptr;
+#endif
+}
+
+bool C3DHostDlg::IsVisible() const { return m_pWindow && m_pWindow->IsShown(); }
+
+void C3DHostDlg::CreateViewWindow() {
+    if (!m_bCreationPending || !m_pWindow) return;
+    m_bCreationPending = 0;
+#if HORTIVO_HAVE_3D_WINDOW
+    auto* view = new C3DWindow(m_pWindow.get(), *m_pTerrain, *m_pSky, g_cameraSet, m_viewState);
+    view->SetDocument(m_pDoc);
+    view->SetSoftwareOnly(!g_bHardwareAcceleration);
+    view->SetOwner(this);
+    m_p3DWindow = view;
+    FitViewWindow();
+    view->Show();
+#endif
+}
+
+void C3DHostDlg::FitViewWindow() {
+#if HORTIVO_HAVE_3D_WINDOW
+    if (m_pWindow && m_p3DWindow) m_p3DWindow->SetSize(m_pWindow->GetClientSize());
+#endif
+}
+
+void C3DHostDlg::Render() {
+#if HORTIVO_HAVE_3D_WINDOW
+    if (m_p3DWindow) m_p3DWindow->Render(0.0f);
+#endif
+}
+
+void C3DHostDlg::RefreshScene() {
+#if HORTIVO_HAVE_3D_WINDOW
+    if (m_p3DWindow) m_p3DWindow->RefreshScene();
+#endif
+}
+
+void C3DHostDlg::SelectCamera(int index) {
+#if HORTIVO_HAVE_3D_WINDOW
+    if (m_p3DWindow) m_p3DWindow->SelectCamera(index);
+#else
+    g_cameraSet.SetCurrentIndex(index);
+#endif
+    if (m_pPlanView) m_pPlanView->Refresh();
+}
+
+void C3DHostDlg::SetMoveMode(int mode, bool object) {
+    if (object) m_viewState.nObjectMode = mode;
+    else m_viewState.nCameraMode = mode;
+}
+
+void C3DHostDlg::SetEyeLevel(bool on) { m_viewState.bEyeLevel = on ? 1 : 0; }
+
+void C3DHostDlg::SetFullScreen(bool on, const wxRect& area) {
+    if (!m_pWindow || on == m_bFullScreen) return;
+    m_bFullScreen = on;
+    if (on) {
+        m_savedStyle = m_pWindow->GetWindowStyleFlag();
+        m_savedRect = m_pWindow->GetScreenRect();
+        m_pWindow->SetWindowStyleFlag(wxBORDER_NONE);
+        if (!area.IsEmpty()) m_pWindow->SetSize(area);
+        m_pWindow->Show();
+        m_pWindow->Raise();
+    } else {
+        m_pWindow->SetWindowStyleFlag(m_savedStyle);
+        m_pWindow->SetSize(m_savedRect);
+    }
+    FitViewWindow();
+}
+
+void C3DHostDlg::InvalidatePlan() {
+    if (!m_pPlanView || !wxTheApp || !wxTheApp->GetTopWindow() || m_bFullScreen) return;
+    if (m_designMode && !m_designMode()) return;
+    m_pPlanView->Refresh();
+}
+
+void C3DHostDlg::SendPlanCommand(int id) {
+    if (!m_pPlanView) return;
+    wxCommandEvent command(wxEVT_MENU, id);
+    command.SetEventObject(m_pPlanView);
+    m_pPlanView->GetEventHandler()->ProcessEvent(command);
+}
+
+void C3DHostDlg::FocusView() {
+#if HORTIVO_HAVE_3D_WINDOW
+    if (IsVisible() && m_p3DWindow) m_p3DWindow->SetFocus();
+#endif
+}
+
+void C3DHostDlg::SetAmbientLevel([[maybe_unused]] float level) {
+#if HORTIVO_HAVE_3D_WINDOW
+    if (m_p3DWindow) m_p3DWindow->SetAmbientLevel(level);
+#endif
+}
+
+void C3DHostDlg::SetTerrainQuality([[maybe_unused]] rm::Quality quality) {
+#if HORTIVO_HAVE_3D_WINDOW
+    if (m_p3DWindow) m_p3DWindow->SetTerrainQuality(quality);
+#endif
+}
+
+void C3DHostDlg::ApplyFog([[maybe_unused]] const scenefog::FogSettings& settings) {
+#if HORTIVO_HAVE_3D_WINDOW
+    if (m_p3DWindow) m_p3DWindow->ApplyFog(settings);
+#endif
+}
+
+void C3DHostDlg::SetField([[maybe_unused]] float field) {
+#if HORTIVO_HAVE_3D_WINDOW
+    if (m_p3DWindow) m_p3DWindow->SetField(field);
+#endif
+}
+
+void C3DHostDlg::OnIdleTick([[maybe_unused]] bool animate) {
+#if HORTIVO_HAVE_3D_WINDOW
+    if (m_p3DWindow && IsVisible()) m_p3DWindow->OnIdleTick(animate);
+#endif
+}
+
+bool C3DHostDlg::IsSkyMoving() const { return m_pPanelState && !m_pPanelState->bSkyStill; }
+
+bool C3DHostDlg::IsNavigationKeyHeld() const { return CNavigationKeys::Instance().AnyDown(); }
