@@ -44,6 +44,11 @@ void C3DHostDlg::SetView(wxWindow* planView, CVerdelDoc* doc, std::function<bool
     m_designMode = std::move(designMode);
 }
 
+wxRect C3DHostDlg::PlaceAtLowerRight(const wxWindow& pane) {
+    const wxRect area = pane.GetScreenRect();
+    return wxRect(area.GetRight() + 1 - kWidth, area.GetBottom() + 1 - kHeight, kWidth, kHeight);
+}
+
 bool C3DHostDlg::Create(wxWindow* owner, const wxRect& screenRect) {
     if (m_pWindow) DestroyWindow();
     m_bCreationPending = 1;

@@ -52,6 +52,9 @@ public:
     void SetView(wxWindow* planView, CVerdelDoc* doc, std::function<bool()> designMode = {});
     void SetPanelState(const C3DPanelState* state) { m_pPanelState = state; }
 
+    // Where a new host floats: 300 x 250 pixels in the lower right corner of `pane` (the tool
+    // pane), in screen pixels.
+    static wxRect PlaceAtLowerRight(const wxWindow& pane);
     // The floating window at a screen rectangle; its first paint makes the 3D view.
     bool Create(wxWindow* owner, const wxRect& screenRect);
     // The plan reset: creation pending again, the window destroyed.

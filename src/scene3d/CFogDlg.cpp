@@ -109,10 +109,14 @@ void CFogDlg::OnFieldKillFocus(wxFocusEvent& event) {
     m_pVisibility->SetValue(value);
 }
 
+void CFogDlg::PaintSwatch(wxDC& dc, const wxSize& client, int grey) {
+    const wxColour colour(grey, grey, grey);
+    dc.SetPen(wxPen(colour));
+    dc.SetBrush(wxBrush(colour));
+    dc.DrawRectangle(wxRect(client).Deflate(1));
+}
+
 void CFogDlg::OnSwatchPaint(wxPaintEvent&) {
     wxPaintDC dc(m_pSwatch);
-    const wxColour grey(m_nGrey, m_nGrey, m_nGrey);
-    dc.SetPen(wxPen(grey));
-    dc.SetBrush(wxBrush(grey));
-    dc.DrawRectangle(wxRect(m_pSwatch->GetClientSize()).Deflate(1));
+    PaintSwatch(dc, m_pSwatch->GetClientSize(), m_nGrey);
 }

@@ -4,6 +4,7 @@
 
 #include <wx/dialog.h>
 
+class wxDC;
 class wxSlider;
 class wxTextCtrl;
 class wxWindow;
@@ -18,6 +19,8 @@ public:
     // Refuses a visibility outside 15 .. 105 with the range message.
     bool TransferDataFromWindow() override;
 
+    // The swatch: the client area inset by a pixel, filled with the grey.
+    static void PaintSwatch(wxDC& dc, const wxSize& client, int grey);
     // The message a refused number shows.
     static wxString RangeMessage(int low, int high);
 
