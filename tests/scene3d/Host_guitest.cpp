@@ -2,10 +2,14 @@
 // the panel's buttons do to the scene, full screen and back, the host's window lifetime.
 #include "Host3DFixture.h"
 
+#include "controls/CFlatIconButton.h"
+#include "document/ScenePointers.h"
 #include "scene3d/C3DHostWindow.h"
 #include "scene3d/CFogDlg.h"
 #include "scene3d/CNavigationKeys.h"
-#include "controls/CFlatIconButton.h"
+#if HORTIVO_HAVE_3D_WINDOW
+#include "scene3d/CTerrainMesh.h"
+#endif
 
 #include <wx/checkbox.h>
 #include <wx/dcmemory.h>
