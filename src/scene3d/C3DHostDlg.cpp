@@ -55,7 +55,10 @@ bool C3DHostDlg::Create(wxWindow* owner, const wxRect& screenRect) {
     m_bFullScreen = false;
     m_pWindow = new C3DHostWindow(owner, *this, screenRect);
     CNavigationKeys::Instance().Install();
-    return m_pWindow->Show();
+    const bool shown = m_pWindow->Show();
+    // A dialog centres itself on its owner when first shown; the host floats where it was put.
+    m_pWindow->SetPosition(screenRect.GetPosition());
+    return shown;
 }
 
 void C3DHostDlg::DestroyWindow() {
@@ -128,7 +131,7 @@ void C3DHostDlg::SetFullScreen(bool on, const wxRect& area) {
     m_bFullScreen = on;
     if (on) {
         m_savedStyle = m_pWindow->GetWindowStyleFlag();
-        m_savedRect = m_pWindow->GetScreenRect();
+        m_savedRect = wxRect(m_pWindow->GetPosition(), m_pWindow->GetSize());
         m_pWindow->SetWindowStyleFlag(wxBORDER_NONE);
         if (!area.IsEmpty()) m_pWindow->SetSize(area);
         m_pWindow->Show();

@@ -82,6 +82,8 @@ protected:
         g_bDayNightOn = false;
         g_nFogGrey = 235;
         g_nFogVisibility = 40;
+        g_fFieldOfView = 1.0f;
+        g_nLightLevel = 40;
         doc = std::make_unique<CVerdelDoc>();
         doc->OnNewDocument();
         doc->ResetPlan();
@@ -123,6 +125,9 @@ protected:
         wxTheApp->ProcessIdle();
         host.reset();
         doc.reset();
+        g_fFieldOfView = 1.0f;
+        g_bTexturedTerrain = true;
+        g_bDayNightOn = false;
     }
 
     static wxWindow* Filler(wxWindow* parent, int height) {

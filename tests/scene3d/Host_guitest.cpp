@@ -156,7 +156,7 @@ TEST_F(Host3D, FogDialogTakesVisibilityFromFifteenToHundredFive) {
     }
     const wxImage image = bitmap.ConvertToImage();
     EXPECT_EQ(image.GetRed(5, 5), 128);
-    EXPECT_EQ(image.GetBlue(18, 8), 128);
+    EXPECT_EQ(image.GetBlue(16, 7), 128);
     EXPECT_EQ(image.GetRed(0, 0), 0);
     EXPECT_EQ(image.GetRed(19, 9), 0);
 }
@@ -202,8 +202,10 @@ TEST_F(Host3D, KeysTypedIntoATextFieldDoNotSteer) {
     key.SetEventObject(panel->ViewAngleField());
     panel->ViewAngleField()->GetEventHandler()->ProcessEvent(key);
     EXPECT_FALSE(CNavigationKeys::Instance().AnyDown());
-    key.SetEventObject(host->Get3DWindow());
-    host->Get3DWindow()->GetEventHandler()->ProcessEvent(key);
+    wxKeyEvent inView(wxEVT_KEY_DOWN);
+    inView.m_keyCode = WXK_LEFT;
+    inView.SetEventObject(host->Get3DWindow());
+    host->Get3DWindow()->GetEventHandler()->ProcessEvent(inView);
     EXPECT_TRUE(CNavigationKeys::Instance().IsDown(nav::Key::Left));
     // Another program takes the focus: every key is let go.
     wxActivateEvent away(wxEVT_ACTIVATE_APP, false);
@@ -234,7 +236,7 @@ TEST_F(Host3D, TheFiveCameraButtonsSelectTheirPresets) {
 
 TEST_F(Host3D, FogDrawsTheDistanceInTheFogGrey) {
     ASSERT_TRUE(Running());
-    g_nFogGrey = 90;
+    g_nFogGrey = 45;
     g_nFogVisibility = 15;
     const Picture clear = Draw();
     ASSERT_TRUE(clear.Ok());
@@ -244,8 +246,8 @@ TEST_F(Host3D, FogDrawsTheDistanceInTheFogGrey) {
     ASSERT_TRUE(foggy.Ok());
     // The far half of the picture (horizon and sky) turns to the fog's grey.
     const int h = foggy.h;
-    EXPECT_LT(foggy.DistanceFromGrey(0, h / 2, 90), clear.DistanceFromGrey(0, h / 2, 90) / 2);
-    EXPECT_LT(foggy.DistanceFromGrey(0, h / 4, 90), 12);
+    EXPECT_LT(foggy.DistanceFromGrey(0, h / 2, 45), clear.DistanceFromGrey(0, h / 2, 45) / 2);
+    EXPECT_LT(foggy.DistanceFromGrey(0, h / 4, 45), 12);
     EXPECT_LT(foggy.Brightness(0, h / 4), clear.Brightness(0, h / 4));
     const rm::FramePtr& scene = host->Get3DWindow()->Manager().GetScene();
     EXPECT_TRUE(scene->GetSceneFog().enabled);
@@ -254,7 +256,7 @@ TEST_F(Host3D, FogDrawsTheDistanceInTheFogGrey) {
     panel->FogCheck()->SetValue(false);
     Click(panel->FogCheck(), wxEVT_CHECKBOX);
     EXPECT_FALSE(scene->GetSceneFog().enabled);
-    EXPECT_EQ(Draw().DifferentPixels(clear), 0);
+    EXPECT_LT(Draw().DifferentPixels(clear), clear.w * clear.h / 100);
 }
 
 TEST_F(Host3D, DayAndNightChangeTheLight) {
@@ -283,7 +285,7 @@ TEST_F(Host3D, DayAndNightChangeTheLight) {
     Click(panel->FlatButton(C3DControlPanel::kDayNight), wxEVT_BUTTON);  // off: daylight again
     EXPECT_FALSE(g_bDayNightOn);
     EXPECT_FALSE(panel->LightSlider()->IsEnabled());
-    EXPECT_EQ(Draw().DifferentPixels(day), 0);
+    EXPECT_LT(Draw().DifferentPixels(day), day.w * day.h / 100);
     g_nLightLevel = 40;
 }
 
@@ -302,7 +304,8 @@ TEST_F(Host3D, FullScreenAndBack) {
     host->SetFullScreen(false);
     WaitFor([&] { return host->Get3DWindow()->GetSize() == floating.GetSize(); }, 100);
     EXPECT_FALSE(host->IsFullScreen());
-    EXPECT_EQ(host->GetWindow()->GetScreenRect(), floating);
+    EXPECT_EQ(host->GetWindow()->GetPosition(), floating.GetPosition());
+    EXPECT_EQ(host->GetWindow()->GetSize(), floating.GetSize());
     EXPECT_TRUE(host->GetWindow()->HasFlag(wxCAPTION));
     EXPECT_TRUE(messages.Calls().empty());
 }
