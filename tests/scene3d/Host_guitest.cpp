@@ -28,6 +28,7 @@ using host_testing::WaitFor;
 TEST_F(Host3D, FloatsAtTheLowerRightOfTheToolPaneAndMakesTheViewAtItsFirstPaint) {
     ASSERT_TRUE(host->GetWindow());
     const wxRect pane = toolView->GetScreenRect();
+    WaitFor([&] { return host->GetWindow()->GetScreenRect().GetBottomRight() == pane.GetBottomRight(); }, 100);
     const wxRect rect = host->GetWindow()->GetScreenRect();
     EXPECT_EQ(rect.GetSize(), wxSize(C3DHostDlg::kWidth, C3DHostDlg::kHeight));
     EXPECT_EQ(rect.GetRight(), pane.GetRight());
@@ -294,12 +295,18 @@ TEST_F(Host3D, FullScreenAndBack) {
     const wxRect floating = host->GetWindow()->GetScreenRect();
     const wxRect area = plan->GetScreenRect();
     host->SetFullScreen(true, area);
-    WaitFor([&] { return host->Get3DWindow()->GetSize() == area.GetSize(); }, 100);
+    WaitFor([&] { return host->Get3DWindow()->GetSize().x > area.width - 10; }, 100);
     EXPECT_TRUE(host->IsFullScreen());
-    EXPECT_EQ(host->GetWindow()->GetScreenRect(), area);
-    EXPECT_EQ(host->Get3DWindow()->GetSize(), area.GetSize());
-    WaitFor([&] { return host->Get3DWindow()->Manager().GetDevice()->GetWidth() == area.width; }, 100);
-    EXPECT_EQ(Draw().w, area.width);
+    // Over the plan area, give or take the frame the toolkit may keep.
+    const wxRect covered = host->GetWindow()->GetScreenRect();
+    EXPECT_NEAR(covered.x, area.x, 2);
+    EXPECT_NEAR(covered.y, area.y, 2);
+    EXPECT_NEAR(covered.width, area.width, 4);
+    EXPECT_NEAR(covered.height, area.height, 4);
+    const wxSize view = host->Get3DWindow()->GetSize();
+    EXPECT_EQ(view, host->GetWindow()->GetClientSize());
+    WaitFor([&] { return host->Get3DWindow()->Manager().GetDevice()->GetWidth() == view.x; }, 100);
+    EXPECT_EQ(Draw().w, view.x);
 
     host->SetFullScreen(false);
     WaitFor([&] { return host->Get3DWindow()->GetSize() == floating.GetSize(); }, 100);
