@@ -306,6 +306,7 @@ TEST_F(Host3D, FullScreenAndBack) {
     const wxSize view = host->Get3DWindow()->GetSize();
     EXPECT_EQ(view, host->GetWindow()->GetClientSize());
     // The device follows in its own steps.
+    WaitFor([&] { return host->Get3DWindow()->Manager().GetDevice()->GetWidth() > area.width - 40; }, 100);
     EXPECT_GT(Draw().w, area.width - 40);
 
     host->SetFullScreen(false);
