@@ -10,12 +10,12 @@ namespace {
 const char* const kCaptions[3] = {"Narzędzia 3D", "Narzędzia 2D", "Współrzędne"};
 constexpr int kPictureWidth = 200;
 
-// The header picture: its caption and a double arrow, up while the panel is open, on magenta
-// that the button leaves out.
+// The header picture: its caption and a double arrow, up while the panel is open, drawn on the
+// button face (smoothed text would fringe against a key colour).
 wxBitmap HeaderPicture(int index, bool open) {
     wxBitmap bitmap(kPictureWidth, toolpane::kHeaderHeight);
     wxMemoryDC dc(bitmap);
-    dc.SetBackground(wxBrush(wxColour(255, 0, 255)));
+    dc.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE)));
     dc.Clear();
     dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
     dc.SetTextForeground(*wxBLACK);

@@ -2,13 +2,13 @@
 
 #include <wx/dcmemory.h>
 #include <wx/font.h>
+#include <wx/settings.h>
 
 namespace panelicons {
 
 namespace {
 
 constexpr int kSize = 16;
-const wxColour kMask(255, 0, 255);
 
 void Arrow(wxDC& dc, int x1, int y1, int x2, int y2) {
     dc.DrawLine(x1, y1, x2, y2);
@@ -33,10 +33,10 @@ void Glyph(wxDC& dc, const wxString& text, const wxColour& colour) {
 
 // A small camera body with its number.
 void Camera(wxDC& dc, int number) {
-    dc.SetPen(*wxBLACK_PEN);
+    dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBrush(wxBrush(wxColour(90, 110, 160)));
-    dc.DrawRectangle(1, 3, 14, 11);
-    Glyph(dc, wxString::Format("%d", number), *wxWHITE);
+    dc.DrawRectangle(0, 5, 4, 6);
+    Glyph(dc, wxString::Format("%d", number), *wxBLACK);
 }
 
 void Draw(wxDC& dc, int id) {
@@ -98,14 +98,17 @@ void Draw(wxDC& dc, int id) {
 }  // namespace
 
 wxBitmap Icon(int id) {
+    // Drawn on the button face, which the mask then leaves out: smoothed edges blend with the
+    // face, not with a key colour.
+    const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
     wxBitmap bitmap(kSize, kSize, 24);
     {
         wxMemoryDC dc(bitmap);
-        dc.SetBackground(wxBrush(kMask));
+        dc.SetBackground(wxBrush(face));
         dc.Clear();
         Draw(dc, id);
     }
-    bitmap.SetMask(new wxMask(bitmap, kMask));
+    bitmap.SetMask(new wxMask(bitmap, face));
     return bitmap;
 }
 

@@ -1,4 +1,4 @@
-// The 16 x 16 icons of the 3D control panel, drawn by the program (magenta is transparent):
+// The 16 x 16 icons of the 3D control panel, drawn by the program (the button face shows through):
 // the numbered cameras, the movement modes, the scene buttons and the slider ends.
 #pragma once
 
