@@ -7,7 +7,7 @@
 
 #include "document/CUndoRecord.h"
 #include "document/ScenePointers.h"
-#include "support/FakeElement.h"
+#include "../support/FakeElement.h"
 
 #include <cmath>
 
