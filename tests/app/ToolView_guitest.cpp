@@ -36,7 +36,6 @@ protected:
     }
     void Init() { pane->InitPanels(Maker(100), Maker(300), Maker(150), nullptr); }
     void ExpectTops(std::array<int, 3> headers, std::array<int, 3> heights) {
-        int y = 0;
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(pane->GetHeader(i)->GetRect().y, headers[i]) << "header " << i;
             EXPECT_EQ(pane->GetHeader(i)->GetRect().height, 18);
@@ -44,7 +43,6 @@ protected:
             EXPECT_EQ(panel.y, headers[i] + 20) << "panel " << i;
             EXPECT_EQ(panel.height, heights[i]) << "panel " << i;
             EXPECT_TRUE(pane->GetPanel(i)->IsShown());  // closed panels are only flattened
-            y += 20 + heights[i];
         }
     }
     void Toggle(int i) {
@@ -88,7 +86,6 @@ TEST_F(ToolView, ASetUpAfterAResetOpensEveryPanelAgain) {
     Init();
     Toggle(1);
     Toggle(2);
-    wxWindow* old = pane->GetPanel(0);
     pane->DestroyPanels();
     wxTheApp->ProcessIdle();
     EXPECT_EQ(pane->GetPanel(0), nullptr);
@@ -97,7 +94,6 @@ TEST_F(ToolView, ASetUpAfterAResetOpensEveryPanelAgain) {
     EXPECT_FALSE(pane->IsExpanded(0));
     Init();
     EXPECT_NE(pane->GetPanel(0), nullptr);
-    (void)old;
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(pane->IsExpanded(i));
     ExpectTops({0, 120, 440}, {100, 300, 150});
 }
