@@ -387,7 +387,7 @@ void CMainFrame::OnHandOverTimer(wxTimerEvent&) {
     // otherwise stack a save prompt on top of it.
     if (ui::ModalDepth() > 0) return;
     for (wxWindow* top : wxTopLevelWindows) {
-        if (auto* dialog = wxDynamicCast(top, wxDialog); dialog && dialog->IsModal()) return;
+        if (auto* dialog = dynamic_cast<wxDialog*>(top); dialog && dialog->IsModal()) return;
     }
     if (std::optional<wxString> payload = m_handOver.Poll()) OnImportNotify(*payload);
 }

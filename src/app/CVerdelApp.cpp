@@ -3,6 +3,7 @@
 #include "app/CAboutDlg.h"
 #include "app/CImportCommandLineInfo.h"
 #include "app/CMainFrame.h"
+#include "app/ClosingScreen.h"
 #include "app/FolderDerivation.h"
 #include "app/Folders.h"
 #include "planview/CVerdelView.h"
@@ -106,10 +107,6 @@ wxString CVerdelApp::GetPathSetting(const wxString& name) {
     // as a cut-off path.
     if (!value || value->utf8_str().length() >= 512) return wxString();
     return *value;
-}
-
-bool CVerdelApp::WantsClosingScreen(std::optional<std::uint32_t> showOutro, bool anotherInstance) {
-    return !anotherInstance && showOutro && *showOutro == 1;
 }
 
 void CVerdelApp::ShowClosingScreen() {

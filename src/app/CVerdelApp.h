@@ -8,9 +8,6 @@
 #include <wx/app.h>
 #include <wx/bitmap.h>
 
-#include <cstdint>
-#include <optional>
-
 class CMainFrame;
 class wxIdleEvent;
 
@@ -35,8 +32,6 @@ public:
     // A machine-wide "path" value; empty when it is missing.
     static wxString GetPathSetting(const wxString& name);
 
-    // The closing screen starts only for ShowOutro = 1, and never from a second start.
-    static bool WantsClosingScreen(std::optional<std::uint32_t> showOutro, bool anotherInstance);
     void ShowClosingScreen();
 
     // Starts `relative` below the application folder, but only when the machine-wide
