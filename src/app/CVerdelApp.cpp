@@ -61,7 +61,7 @@ bool CVerdelApp::InitInstance() {
     m_bAnotherInstance = false;
     m_recentFiles.Load();
     SetUpFolders();
-    wxInitAllImageHandlers();
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxInitAllImageHandlers();
 
     m_strImportFile = cmdInfo.m_strImportFile;
     m_strCmdLineFile = cmdInfo.m_strFileName;

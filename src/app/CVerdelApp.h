@@ -7,8 +7,9 @@
 
 #include <wx/app.h>
 #include <wx/bitmap.h>
+#include <wx/weakref.h>
 
-class CMainFrame;
+#include "app/CMainFrame.h"
 class wxIdleEvent;
 
 class CVerdelApp : public wxApp {
@@ -68,7 +69,8 @@ private:
     wxString m_strImportFile;
     bool m_bAnotherInstance = false;
     bool m_bAppFolderFromSettings = false;
-    CMainFrame* m_pMainFrame = nullptr;
+    // Gone with the window: the frame's destruction clears it.
+    wxWeakRef<CMainFrame> m_pMainFrame;
     CRecentFileList m_recentFiles{4};
     instance::SingleInstanceLock m_lock;
 };
