@@ -19,6 +19,9 @@ int main(int argc, char** argv) {
     using Step = bool (*)(const SampleContext&);
     const Step steps[] = {
         MakeFolders,
+        MakeCatalogue,
+        MakeGroundTextures,
+        MakeMachineSettings,
     };
     for (Step step : steps)
         if (!step(ctx)) return 1;

@@ -1,0 +1,82 @@
+// Indexing a large catalogue and reading records by id from it.
+#include "catalogue/CPlantCatalog.h"
+#include "catalogue/CatalogueScramble.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+namespace {
+
+constexpr int kSpecies = 20000;
+constexpr int kLookups = 10000;
+
+// A folder holding a scrambled catalogue of kSpecies lines with realistic column lengths.
+class LargeCatalogue {
+public:
+    LargeCatalogue() {
+        m_folder = std::filesystem::temp_directory_path() / ("hortivo-bench-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(m_folder);
+        std::string data;
+        for (int i = 1; i <= kSpecies; ++i) {
+            const std::string id = std::to_string(i * 10);
+            const std::string columns[40] = {
+                id, "Species latina " + id, "Gatunek " + id, "****", "Europa", "krzewiaste", "krzewy li\x9C" "ciaste",
+                "kulisty", "umiarkowana, g\xF3rska", "1", "3", "0.8", "", "silny", "zielony", "sezonowe", "\xBF\xF3\xB3ty",
+                "maj - czerwiec", "bia\xB3y", "wrzesie\xF1", "1", "2", "nie", "tak", "od s\xB3onecznego do cienistego",
+                "\x9C" "wie\xBF" "e", "normalne", "oboj\xEAtne", "\x9C" "rednia", "umiarkowana",
+                std::string(300, 'o'), "species_" + id + ".bmp", "species_" + id + ".bmp", "", "", "", "1.1", i % 7 ? "" : "Bodendecker",
+                "", "1"};
+            for (int c = 0; c < 40; ++c) {
+                if (c) data += '\t';
+                data += columns[c];
+            }
+            data += "\r\n";
+        }
+        catalogue::Scramble(data);
+        std::ofstream(m_folder / "baza.dat", std::ios::binary) << data;
+    }
+    ~LargeCatalogue() {
+        std::error_code ec;
+        std::filesystem::remove_all(m_folder, ec);
+    }
+    wxString Folder() const { return wxString::FromUTF8(m_folder.string()); }
+
+private:
+    std::filesystem::path m_folder;
+};
+
+const LargeCatalogue& Catalogue() {
+    static const LargeCatalogue catalogue;
+    return catalogue;
+}
+
+void BM_LoadIndex(benchmark::State& state) {
+    for (auto _ : state) {
+        CPlantCatalog catalog;
+        catalog.LoadIndex(Catalogue().Folder());
+        benchmark::DoNotOptimize(catalog.m_nCount);
+    }
+    state.SetItemsProcessed(state.iterations() * kSpecies);
+}
+BENCHMARK(BM_LoadIndex)->Unit(benchmark::kMillisecond);
+
+void BM_ReadRecordById(benchmark::State& state) {
+    CPlantCatalog catalog;
+    catalog.LoadIndex(Catalogue().Folder());
+    std::mt19937 random(42);
+    std::uniform_int_distribution<int> pick(1, kSpecies);
+    std::vector<int> ids(kLookups);
+    for (int& id : ids) id = pick(random) * 10;
+    PlantRecord record;
+    for (auto _ : state) {
+        for (int id : ids) benchmark::DoNotOptimize(catalog.ReadRecordById(id, record));
+    }
+    state.SetItemsProcessed(state.iterations() * kLookups);
+}
+BENCHMARK(BM_ReadRecordById)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,61 @@
+// Month words of flowering periods. Genitive forms come first so that "maja" is found before
+// "maj"; the order is the lookup order.
+#include "catalogue/MonthWords.h"
+
+namespace months {
+
+const MonthWord kMonthWords[kMonthWordCount] = {
+    {L"stycznia", 1},
+    {L"lutego", 2},
+    {L"marca", 3},
+    {L"kwietnia", 4},
+    {L"maja", 5},
+    {L"czerwca", 6},
+    {L"lipca", 7},
+    {L"sierpnia", 8},
+    {L"września", 9},
+    {L"października", 10},
+    {L"listopada", 11},
+    {L"grudnia", 12},
+    {L"styczeń", 1},
+    {L"luty", 2},
+    {L"marzec", 3},
+    {L"kwiecień", 4},
+    {L"maj", 5},
+    {L"czerwiec", 6},
+    {L"lipiec", 7},
+    {L"sierpień", 8},
+    {L"wrzesień", 9},
+    {L"październik", 10},
+    {L"listopad", 11},
+    {L"grudzień", 12},
+};
+
+const wchar_t* const kEndOf = L"koniec";
+const wchar_t* const kBeginningOf = L"początek";
+const wchar_t* const kMiddleOf = L"połowa";
+
+int MatchMonthWord(const wxString& text, size_t* length) {
+    for (const MonthWord& m : kMonthWords) {
+        if (text.StartsWith(m.word)) {
+            if (length) *length = wxString(m.word).length();
+            return m.month;
+        }
+    }
+    return 0;
+}
+
+bool RemovePrefix(wxString& text, const wchar_t* prefix) {
+    wxString rest;
+    if (!text.StartsWith(prefix, &rest)) return false;
+    text = rest;
+    return true;
+}
+
+void TrimLeadingBlanks(wxString& text) {
+    size_t n = 0;
+    while (n < text.length() && text[n] == ' ') ++n;
+    text.erase(0, n);
+}
+
+}  // namespace months

@@ -1,0 +1,32 @@
+// The month words of flowering periods, shared by every reader of a flowering time (the
+// catalogue search and the plant billboard's bloom months), and the prefixes that qualify them.
+#pragma once
+
+#include <wx/string.h>
+
+namespace months {
+
+struct MonthWord {
+    const wchar_t* word;
+    int month;  // 1 = January
+};
+
+constexpr int kMonthWordCount = 24;
+extern const MonthWord kMonthWords[kMonthWordCount];
+
+// Prefixes of a month ("end of", "beginning of", "middle of").
+extern const wchar_t* const kEndOf;
+extern const wchar_t* const kBeginningOf;
+extern const wchar_t* const kMiddleOf;
+
+// The month of the first word of the list that begins `text`, 0 when none does;
+// `length` (when given) gets the word's length in characters.
+int MatchMonthWord(const wxString& text, size_t* length = nullptr);
+
+// Whether `text` begins with `prefix`; when it does, the prefix is removed.
+bool RemovePrefix(wxString& text, const wchar_t* prefix);
+
+// Blanks (the space character) removed from the front.
+void TrimLeadingBlanks(wxString& text);
+
+}  // namespace months
