@@ -6,6 +6,8 @@
 #include "app/ClosingScreen.h"
 #include "app/FolderDerivation.h"
 #include "app/Folders.h"
+#include "catalogue/CPlantCatalog.h"
+#include "document/CVerdelDoc.h"
 #include "planview/CVerdelView.h"
 #include "platform/registry/Keys.h"
 #include "platform/registry/Registry.h"
@@ -18,6 +20,7 @@
 
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/menu.h>
 
@@ -61,13 +64,19 @@ bool CVerdelApp::InitInstance() {
     m_bAnotherInstance = false;
     m_recentFiles.Load();
     SetUpFolders();
+    g_plantCatalog.LoadIndex();
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxInitAllImageHandlers();
 
     m_strImportFile = cmdInfo.m_strImportFile;
     m_strCmdLineFile = cmdInfo.m_strFileName;
 
+    if (!m_pDocument) m_pDocument = std::make_unique<CVerdelDoc>();
     m_pMainFrame = new CMainFrame();
     SetTopWindow(m_pMainFrame);
+    m_pDocument->SetPlanView(m_pMainFrame->GetPlanView());
+    m_pDocument->SetTitleListener([this](const wxString& title) {
+        if (m_pMainFrame) m_pMainFrame->UpdateTitle(title);
+    });
     m_pMainFrame->StartHandOverReceiver(kInstanceName);
     m_pMainFrame->Maximize(true);
     m_pMainFrame->Show(true);
@@ -84,6 +93,10 @@ int CVerdelApp::ExitInstance() {
         ShowClosingScreen();
     }
     m_pMainFrame = nullptr;
+    if (m_pDocument) {
+        m_pDocument->SetPlanView(nullptr);
+        m_pDocument->SetTitleListener(nullptr);
+    }
     return wxApp::OnExit();
 }
 
@@ -137,6 +150,8 @@ void CVerdelApp::OnCommand(wxCommandEvent& event) {
     if (id == ids::ID_FILE_OPEN) OnFileOpen();
     else if (id == ids::ID_APP_ABOUT) OnAppAbout();
     else if (id == ids::ID_HELP_TUTORIAL) OnHelpTutorial();
+    else if (id == ids::ID_FILE_SAVE) DoFileSave();
+    else if (id == ids::ID_FILE_SAVE_AS) DoSave(wxString());
     else if (id >= ids::ID_FILE_MRU_FILE1 && id <= ids::ID_FILE_MRU_FILE4) {
         const int index = id - ids::ID_FILE_MRU_FILE1;
         if (index >= m_recentFiles.GetCount() || !SaveModified()) return;
@@ -151,7 +166,14 @@ void CVerdelApp::OnCommand(wxCommandEvent& event) {
     }
 }
 
-void CVerdelApp::OnUpdateCommand(wxUpdateUIEvent& event) { event.Skip(); }
+void CVerdelApp::OnUpdateCommand(wxUpdateUIEvent& event) {
+    const int id = event.GetId();
+    if (id == ids::ID_FILE_OPEN) event.Enable(static_cast<bool>(m_reader));
+    else if (id == ids::ID_FILE_SAVE || id == ids::ID_FILE_SAVE_AS) event.Enable(m_writer && m_pDocument);
+    else if (id >= ids::ID_FILE_MRU_FILE1 && id <= ids::ID_FILE_MRU_FILE4)
+        event.Enable(m_reader && id - ids::ID_FILE_MRU_FILE1 < m_recentFiles.GetCount());
+    else event.Skip();
+}
 
 void CVerdelApp::OnFileOpen() {
     wxFileDialog dialog(m_pMainFrame, res::LoadString(61440), wxString(), wxString(),
@@ -168,10 +190,62 @@ void CVerdelApp::OnAppAbout() {
 
 void CVerdelApp::OnHelpTutorial() { StartAppProgram("Tutorial/VerdelAs.exe"); }
 
-bool CVerdelApp::OpenDocumentFile(const wxString&) { return false; }
+bool CVerdelApp::OpenDocumentFile(const wxString& path) {
+    if (!m_pDocument) return false;
+    if (!m_reader) {
+        ui::ShowMessage(wxString::FromUTF8("Nie można otworzyć dokumentu ") + path + ".", res::LoadString(57344),
+                        wxOK | wxICON_EXCLAMATION, m_pMainFrame);
+        return false;
+    }
+    if (!m_reader(*m_pDocument, path)) return false;
+    m_pDocument->SetPathName(path);
+    m_pDocument->SetTitle(wxFileName(path).GetFullName());
+    m_pDocument->SetModifiedFlag(false);
+    AddToRecentFiles(path);
+    return true;
+}
 
-bool CVerdelApp::SaveModified() { return true; }
+bool CVerdelApp::SaveModified() {
+    if (!m_pDocument || !m_pDocument->IsModified()) return true;
+    const wxString prompt = wxString::FromUTF8("Czy zapisać zmiany w ") + m_pDocument->GetTitle() + "?";
+    const int answer = ui::ShowMessage(prompt, res::LoadString(57344), wxYES_NO | wxCANCEL | wxICON_EXCLAMATION, m_pMainFrame);
+    if (answer == wxCANCEL) return false;
+    if (answer == wxNO) return true;
+    return DoFileSave();
+}
+
+bool CVerdelApp::DoFileSave() { return m_pDocument && DoSave(m_pDocument->GetPathName()); }
+
+bool CVerdelApp::DoSave(const wxString& path) {
+    if (!m_pDocument) return false;
+    wxString target = path;
+    if (target.empty()) {
+        wxString name = m_pDocument->GetTitle();
+        if (!name.Lower().EndsWith(".vdl")) name += ".vdl";
+        wxFileDialog dialog(m_pMainFrame, wxString::FromUTF8("Zapisz jako"), wxString(), name,
+                            wxString::FromUTF8("Pliki ogrodu (*.vdl)|*.vdl"), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+        if (dialog.ShowModal() != wxID_OK) return false;
+        target = dialog.GetPath();
+    }
+    if (!m_writer) {
+        ui::ShowMessage(wxString::FromUTF8("Nie można zapisać dokumentu ") + target + ".", res::LoadString(57344),
+                        wxOK | wxICON_EXCLAMATION, m_pMainFrame);
+        return false;
+    }
+    if (!m_writer(*m_pDocument, target)) return false;
+    m_pDocument->SetPathName(target);
+    m_pDocument->SetTitle(wxFileName(target).GetFullName());
+    m_pDocument->SetModifiedFlag(false);
+    AddToRecentFiles(target);
+    return true;
+}
+
+void CVerdelApp::AddToRecentFiles(const wxString& path) {
+    m_recentFiles.Add(path);
+    m_recentFiles.Save();
+    if (m_pMainFrame) m_recentFiles.UpdateMenu(m_pMainFrame->GetMenuBar()->GetMenu(0));
+}
 
 void CVerdelApp::NewDocument() {
-    if (m_pMainFrame) m_pMainFrame->UpdateTitle(wxString::FromUTF8("Ogród1"));
+    if (m_pDocument) m_pDocument->OnNewDocument();
 }

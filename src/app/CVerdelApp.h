@@ -9,7 +9,11 @@
 #include <wx/bitmap.h>
 #include <wx/weakref.h>
 
+#include <functional>
+#include <memory>
+
 #include "app/CMainFrame.h"
+class CVerdelDoc;
 class wxIdleEvent;
 
 class CVerdelApp : public wxApp {
@@ -44,10 +48,22 @@ public:
 
     CRecentFileList& GetRecentFiles() { return m_recentFiles; }
 
-    // The project document: open a file, ask to save a modified project (false: the user
-    // cancelled, or saving failed), start a new project.
+    // The one document, reused for every project; null before start-up and after the end.
+    CVerdelDoc* GetDocument() const { return m_pDocument.get(); }
+
+    // The project file reader and writer. Each shows its own message and returns false when
+    // it fails. Until they are given, Open and Save are grey.
+    using ProjectFileIo = std::function<bool(CVerdelDoc& doc, const wxString& path)>;
+    void SetProjectReader(ProjectFileIo reader) { m_reader = std::move(reader); }
+    void SetProjectWriter(ProjectFileIo writer) { m_writer = std::move(writer); }
+
+    // Opens `path` as the project (false, after a message, when it cannot be read).
     bool OpenDocumentFile(const wxString& path);
+    // Asks to save a modified project: false when the user cancels or saving fails.
     bool SaveModified();
+    // Saves under the project's path, or asks for one first.
+    bool DoFileSave();
+    bool DoSave(const wxString& path);
     void NewDocument();
 
     // Icon resource `id` at the given size.
@@ -64,6 +80,7 @@ private:
     void OnIdle(wxIdleEvent& event);
     void OnCommand(wxCommandEvent& event);
     void OnUpdateCommand(wxUpdateUIEvent& event);
+    void AddToRecentFiles(const wxString& path);
 
     wxString m_strCmdLineFile;
     wxString m_strImportFile;
@@ -73,6 +90,9 @@ private:
     wxWeakRef<CMainFrame> m_pMainFrame;
     CRecentFileList m_recentFiles{4};
     instance::SingleInstanceLock m_lock;
+    std::unique_ptr<CVerdelDoc> m_pDocument;
+    ProjectFileIo m_reader;
+    ProjectFileIo m_writer;
 };
 
 wxDECLARE_APP(CVerdelApp);
