@@ -9,7 +9,13 @@
 #include <cstdlib>
 #include <cstdio>
 
+// The program's application object, made by its implementation macro in the core library.
+wxAppConsole* wxCreateApp();
+
 int main(int argc, char** argv) {
+    // Naming the creator links the application object in, also into tests that use nothing
+    // else of it.
+    wxApp::SetInitializerFunction(wxCreateApp);
     testing_support::IsolateEnvironment();
     ::testing::InitGoogleTest(&argc, argv);
     if (!std::getenv("DISPLAY")) {
