@@ -11,7 +11,9 @@
 #include <wx/evtloop.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
+#include <wx/textctrl.h>
 #include <wx/toolbar.h>
+#include <wx/uiaction.h>
 
 #include <chrono>
 #include <thread>
@@ -162,6 +164,35 @@ TEST_F(MainWindow, PlanViewSeesCommandsFirstWhereverTheFocusIs) {
     wxMenu* edit = frame->GetMenuBar()->GetMenu(1);
     edit->UpdateUI(frame);
     EXPECT_TRUE(edit->IsEnabled(ids::ID_EDIT_GROUP));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindow, DelInAToolPaneFieldEditsTheFieldAndDeletesNoElement) {
+    CVerdelView* plan = frame->GetPlanView();
+    int deletes = 0;
+    plan->Bind(wxEVT_MENU, [&](wxCommandEvent&) { ++deletes; }, ids::ID_EDIT_CLEAR);
+    plan->Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(true); }, ids::ID_EDIT_CLEAR);
+    auto* field = new wxTextCtrl(frame->GetToolView(), wxID_ANY, "12.5", wxPoint(5, 5), wxSize(120, -1));
+    frame->Raise();
+    Pump(100);
+    field->SetFocus();
+    field->SetInsertionPoint(0);
+    Pump(100);
+    wxUIActionSimulator sim;
+    sim.Char(WXK_DELETE);
+    Pump(200);
+    EXPECT_EQ(field->GetValue(), "2.5");
+    EXPECT_EQ(deletes, 0);
+
+    // With the focus on the plan, the same key deletes.
+    plan->SetFocus();
+    Pump(100);
+    sim.Char(WXK_DELETE);
+    Pump(200);
+    EXPECT_EQ(deletes, 1);
 }
 
 }  // namespace
