@@ -230,6 +230,7 @@ void CMainFrame::BindCommands() {
         }
     }, ids::ID_VIEW_STATUS_BAR);
 
+    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(m_bUndoEnabled); }, ids::ID_EDIT_UNDO);
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateFullScreen3D, this, ids::ID_MODE_FULLSCREEN_3D);
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateZoomCommands, this, ids::ID_VIEW_SHOW_ALL);
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateZoomCommands, this, ids::ID_VIEW_ZOOM_IN);
@@ -260,6 +261,8 @@ CRulerView* CMainFrame::GetRuler(int which) const {
 }
 
 void CMainFrame::EnableUndoMenu(bool enable) {
+    // Kept, not only set on the item: the item's update would otherwise undo it.
+    m_bUndoEnabled = enable;
     if (wxMenuBar* mb = GetMenuBar()) mb->GetMenu(1)->Enable(ids::ID_EDIT_UNDO, enable);
 }
 

@@ -81,6 +81,8 @@ private:
     CRulerSplitterWnd* m_wndOuterSplitter = nullptr;
     bool m_bSplittersCreated = false;
     bool m_bFullScreen3D = false;
+    // The Undo item's state as EnableUndoMenu last set it; grey until the undo stack says so.
+    bool m_bUndoEnabled = false;
     std::function<void()> m_hardwareTakeBack;
     instance::HandOverReceiver m_handOver;
     wxTimer m_handOverTimer;

@@ -185,3 +185,50 @@ TEST_F(WithDocument, SecondStartHandsOverAndEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+// Starts the program as if `file` were named on its command line.
+bool StartWithFile(const std::string& file) {
+    static char program[] = "hortivo";
+    std::string arg = file;
+    char* args[] = {program, arg.data(), nullptr};
+    wxTheApp->argc = 2;
+    wxTheApp->argv.Init(2, args);
+    const bool ok = wxTheApp->CallOnInit();
+    char* none[] = {program, nullptr};
+    wxTheApp->argc = 1;
+    wxTheApp->argv.Init(1, none);
+    return ok;
+}
+
+TEST(CommandLine, ProjectOpensOrAFailedOneGivesWayToANewProject) {
+    const testing_support::TempDir dir;
+    const std::string good = dir.Write("dzialka.vdl", "x").string();
+    wxGetApp().SetProjectReader([&](CVerdelDoc&, const wxString& path) {
+        if (path.utf8_string() == good) return true;
+        ui::ShowMessage(wxString::FromUTF8("Niewłaściwa wersja pliku."));
+        return false;
+    });
+
+    ASSERT_TRUE(StartWithFile(good));
+    CVerdelDoc* doc = wxGetApp().GetDocument();
+    EXPECT_EQ(doc->GetPathName(), wxString::FromUTF8(good));
+    EXPECT_EQ(wxGetApp().GetCommandLineFile(), wxString::FromUTF8(good));
+    wxGetApp().GetMainFrame()->Close(true);
+    wxTheApp->ProcessIdle();
+
+    doc->SetPathName(wxString());
+    ui::MessageCapture capture;
+    ASSERT_TRUE(StartWithFile((dir / "zly.vdl").string()));
+    EXPECT_TRUE(capture.Saw(wxString::FromUTF8("Niewłaściwa wersja pliku.")));
+    EXPECT_EQ(doc->GetTitle(), wxString::FromUTF8("Ogród1"));
+    EXPECT_TRUE(doc->GetPathName().empty());
+    EXPECT_TRUE(wxGetApp().GetCommandLineFile().empty());
+    EXPECT_TRUE(wxGetApp().GetMainFrame()->IsShown());
+    wxGetApp().SetProjectReader(nullptr);
+    wxGetApp().GetMainFrame()->Close(true);
+    wxTheApp->ProcessIdle();
+}
+
+}  // namespace

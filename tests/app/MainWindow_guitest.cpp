@@ -4,6 +4,7 @@
 #include "app/CToolView.h"
 #include "app/CVerdelApp.h"
 #include "planview/CVerdelView.h"
+#include "platform/registry/Registry.h"
 #include "resources/CommandIds.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,7 @@ void Pump(int ms) {
 class MainWindow : public ::testing::Test {
 protected:
     void SetUp() override {
+        registry::WriteRecentFiles({}, 4);
         ASSERT_TRUE(wxTheApp->CallOnInit());
         frame = wxGetApp().GetMainFrame();
         ASSERT_NE(frame, nullptr);
@@ -109,6 +111,14 @@ TEST_F(MainWindow, CommandsWithoutHandlersAreGreyAndTheOwnOnesAreNot) {
     for (int id : {32789, 32802, 57643, 57635, 32808, 32796, 32772, 32799}) EXPECT_FALSE(mb->IsEnabled(id)) << id;
     EXPECT_TRUE(mb->IsChecked(59392));
     EXPECT_TRUE(mb->IsChecked(59393));
+
+    // Undo follows the undo stack's word, also across later updates of the menu.
+    frame->EnableUndoMenu(true);
+    mb->GetMenu(1)->UpdateUI(frame);
+    EXPECT_TRUE(mb->IsEnabled(ids::ID_EDIT_UNDO));
+    frame->EnableUndoMenu(false);
+    mb->GetMenu(1)->UpdateUI(frame);
+    EXPECT_FALSE(mb->IsEnabled(ids::ID_EDIT_UNDO));
 }
 
 TEST_F(MainWindow, PanesFollowTheLayoutRule) {
