@@ -157,9 +157,8 @@ void CMainFrame::CreateMenus() {
     SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(std::size(keys)), keys));
 }
 
-bool CMainFrame::CreateBars() {
+void CMainFrame::CreateBars() {
     wxToolBar* tb = CreateToolBar(wxTB_LEFT | wxTB_FLAT | wxTB_NODIVIDER);
-    if (!tb) return false;
     const int size = FromDIP(24);
     tb->SetToolBitmapSize(wxSize(size, size));
     auto tool = [&](int id) {
@@ -178,15 +177,13 @@ bool CMainFrame::CreateBars() {
     tb->Realize();
 
     wxStatusBar* sb = CreateStatusBar(3, wxSTB_DEFAULT_STYLE);
-    if (!sb) return false;
     const int widths[] = {-1, 100, 60};
     sb->SetStatusWidths(3, widths);
     SetStatusBarPane(0);
     SetStatusText(res::LoadString(57345), 0);
-    return true;
 }
 
-bool CMainFrame::CreateClientPanes() {
+void CMainFrame::CreateClientPanes() {
     m_wndOuterSplitter = new CRulerSplitterWnd(this, 1, 2);
     m_wndInnerSplitter = new CRulerSplitterWnd(m_wndOuterSplitter, 2, 2, wxID_ANY, wxBORDER_THEME);
     m_wndOuterSplitter->SetPane(0, 0, m_wndInnerSplitter);
@@ -196,13 +193,12 @@ bool CMainFrame::CreateClientPanes() {
     auto* vertical = new CRulerView(m_wndInnerSplitter);
     m_wndInnerSplitter->SetPane(0, 1, horizontal);
     m_wndInnerSplitter->SetPane(1, 0, vertical);
-    m_wndInnerSplitter->SetPane(1, 1, new CVerdelView(m_wndInnerSplitter));
+    m_wndInnerSplitter->SetPane(1, 1, new CVerdelView(m_wndInnerSplitter, wxGetApp().GetDocument()));
     m_wndInnerSplitter->SetColumnInfo(0, 16, 16);
     m_wndInnerSplitter->SetRowInfo(0, 16, 16);
     horizontal->SetOrientation(1);
     vertical->SetOrientation(0);
     m_bSplittersCreated = true;
-    return true;
 }
 
 void CMainFrame::BindCommands() {

@@ -55,8 +55,8 @@ protected:
     bool TryBefore(wxEvent& event) override;
 
 private:
-    bool CreateBars();
-    bool CreateClientPanes();
+    void CreateBars();
+    void CreateClientPanes();
     void CreateMenus();
     void BindCommands();
 

@@ -2,7 +2,8 @@
 
 bool g_bStartingUp = true;
 
-CVerdelView::CVerdelView(wxWindow* parent) : wxScrolledWindow(parent, wxID_ANY, wxDefaultPosition, wxSize(0, 0)) {
+CVerdelView::CVerdelView(wxWindow* parent, CVerdelDoc* doc)
+    : wxScrolledWindow(parent, wxID_ANY, wxDefaultPosition, wxSize(0, 0)), m_pDocument(doc) {
     SetBackgroundColour(wxColour(190, 190, 190));
     g_bStartingUp = true;
 }

@@ -9,9 +9,13 @@
 // commands are grey meanwhile.
 extern bool g_bStartingUp;
 
+class CVerdelDoc;
+
 class CVerdelView : public wxScrolledWindow {
 public:
-    explicit CVerdelView(wxWindow* parent);
+    explicit CVerdelView(wxWindow* parent, CVerdelDoc* doc = nullptr);
+
+    CVerdelDoc* GetDocument() const { return m_pDocument; }
 
     // Idle work; true asks for more idle time.
     bool OnIdleTick();
@@ -31,5 +35,6 @@ public:
     void ResetLocalFrameOrigin();
 
 private:
+    CVerdelDoc* m_pDocument = nullptr;
     bool m_bSetupPending = true;
 };
