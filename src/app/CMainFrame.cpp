@@ -19,7 +19,6 @@
 #include "scene3d/CHouseProgramNoticeDlg.h"
 
 #include <wx/accel.h>
-#include <wx/dialog.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
@@ -239,6 +238,15 @@ void CMainFrame::BindCommands() {
     Bind(wxEVT_DROP_FILES, &CMainFrame::OnDropFiles, this);
     Bind(wxEVT_TIMER, &CMainFrame::OnHandOverTimer, this, m_handOverTimer.GetId());
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
+    // An open menu runs a loop of its own, like a dialog.
+    Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& e) {
+        if (m_nMenusOpen++ == 0) m_menuOpen = std::make_unique<ui::ModalScope>();
+        e.Skip();
+    });
+    Bind(wxEVT_MENU_CLOSE, [this](wxMenuEvent& e) {
+        if (m_nMenusOpen > 0 && --m_nMenusOpen == 0) m_menuOpen.reset();
+        e.Skip();
+    });
 }
 
 CToolView* CMainFrame::GetToolView() const {
@@ -385,9 +393,6 @@ void CMainFrame::OnHandOverTimer(wxTimerEvent&) {
     // While a dialog or message box runs, the hand-over waits in the socket: its New would
     // otherwise stack a save prompt on top of it.
     if (ui::ModalDepth() > 0) return;
-    for (wxWindow* top : wxTopLevelWindows) {
-        if (auto* dialog = dynamic_cast<wxDialog*>(top); dialog && dialog->IsModal()) return;
-    }
     if (std::optional<wxString> payload = m_handOver.Poll()) OnImportNotify(*payload);
 }
 

@@ -4,11 +4,13 @@
 #pragma once
 
 #include "platform/instance/Instance.h"
+#include "platform/ui/MessageBox.h"
 
 #include <wx/frame.h>
 #include <wx/timer.h>
 
 #include <functional>
+#include <memory>
 
 class CRulerSplitterWnd;
 class CRulerView;
@@ -86,4 +88,7 @@ private:
     std::function<void()> m_hardwareTakeBack;
     instance::HandOverReceiver m_handOver;
     wxTimer m_handOverTimer;
+    // Open menus (a submenu counts on its own) and the modal scope they hold meanwhile.
+    int m_nMenusOpen = 0;
+    std::unique_ptr<ui::ModalScope> m_menuOpen;
 };

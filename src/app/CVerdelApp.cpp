@@ -36,10 +36,13 @@ constexpr int kHandOverTimeoutMs = 200;
 CVerdelApp::CVerdelApp() {
     SetAppName(wxString::FromUTF8("Hortivo 3.0"));
     SetVendorName("Kolvane");
+    m_modalCounter.Register();
     Bind(wxEVT_IDLE, &CVerdelApp::OnIdle, this);
     Bind(wxEVT_MENU, &CVerdelApp::OnCommand, this);
     Bind(wxEVT_UPDATE_UI, &CVerdelApp::OnUpdateCommand, this);
 }
+
+CVerdelApp::~CVerdelApp() { m_modalCounter.Unregister(); }
 
 bool CVerdelApp::InitInstance() {
     // The toolkit's own options are gone by now; what is left is ours (no wxCmdLineParser,
@@ -141,7 +144,8 @@ wxBitmap CVerdelApp::LoadIconImage(int id, int width, int height) const { return
 void CVerdelApp::OnIdle(wxIdleEvent& event) {
     // The toolkit's own idle work (update-UI of the toolbar) goes on as well.
     event.Skip();
-    if (!m_pMainFrame) return;
+    // Dialogs and menus run their own loops, which idle too: the plan's work waits for them.
+    if (!m_pMainFrame || ui::ModalDepth() > 0) return;
     if (CVerdelView* view = m_pMainFrame->GetPlanView(); view && view->OnIdleTick()) event.RequestMore();
 }
 

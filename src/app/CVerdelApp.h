@@ -4,6 +4,7 @@
 
 #include "app/CRecentFileList.h"
 #include "platform/instance/Instance.h"
+#include "platform/ui/ModalDialogCounter.h"
 
 #include <wx/app.h>
 #include <wx/bitmap.h>
@@ -19,6 +20,7 @@ class wxIdleEvent;
 class CVerdelApp : public wxApp {
 public:
     CVerdelApp();
+    ~CVerdelApp() override;
 
     bool OnInit() override { return InitInstance(); }
     int OnExit() override { return ExitInstance(); }
@@ -90,6 +92,7 @@ private:
     wxWeakRef<CMainFrame> m_pMainFrame;
     CRecentFileList m_recentFiles{4};
     instance::SingleInstanceLock m_lock;
+    ui::ModalDialogCounter m_modalCounter;
     std::unique_ptr<CVerdelDoc> m_pDocument;
     ProjectFileIo m_reader;
     ProjectFileIo m_writer;

@@ -4,6 +4,7 @@
 #include "app/CVerdelApp.h"
 #include "document/CVerdelDoc.h"
 #include "planview/CVerdelView.h"
+#include "platform/instance/Instance.h"
 #include "platform/ui/MessageBox.h"
 #include "resources/CommandIds.h"
 #include "../support/TestSupport.h"
@@ -134,6 +135,18 @@ TEST_F(WithDocument, CancelledNewTakesBackOnlyTheHardwareSwitchThatPostedIt) {
     capture.SetAnswer(wxCANCEL);
     Command(ids::ID_FILE_NEW);
     EXPECT_EQ(takenBack, 1);
+}
+
+TEST_F(WithDocument, HandOverWaitsWhileADialogIsOpen) {
+    wxGetApp().SetImportFile(wxString());
+    {
+        ui::ModalScope dialog;
+        ASSERT_TRUE(instance::SendHandOver(CVerdelApp::kInstanceName, "a.wrl", 200));
+        Pump(300);
+        EXPECT_TRUE(wxGetApp().GetImportFile().empty());
+    }
+    Pump(300);
+    EXPECT_EQ(wxGetApp().GetImportFile(), "a.wrl");
 }
 
 // Starts the real program as a second instance and waits for it to end.
