@@ -62,6 +62,26 @@ enum Command : int {
     // Keyboard only
     ID_NEXT_PANE = 57680,
     ID_PREV_PANE = 57681,
+
+    // Paths dialog, progress host and the season dial's faces
+    IDD_PROGRESS_HOST = 238,
+    IDD_PATHS = 258,
+    IDB_SEASON_SPRING = 302,
+    IDB_SEASON_SUMMER = 303,
+    IDB_SEASON_AUTUMN = 304,
+    IDB_SEASON_WINTER = 305,
+    IDC_PATH_TEXTURES = 1031,
+    IDC_PATH_APP = 1133,
+    IDC_PATH_PREVIEWS = 1134,
+    IDC_BROWSE_APP = 1138,
+    IDC_BROWSE_PREVIEWS = 1139,
+    IDC_BROWSE_TEXTURES = 1140,
+    IDC_PATH_OBJECTS = 1141,
+    IDC_BROWSE_OBJECTS = 1142,
+    IDC_SHOW_OUTRO = 1143,
+    IDC_BROWSE_IMPORT = 1144,
+    IDC_PATH_IMPORT = 1241,
+    AFX_IDS_IDLEMESSAGE = 57345,
 };
 
 }  // namespace ids

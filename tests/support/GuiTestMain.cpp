@@ -2,6 +2,8 @@
 // up on the display, and no window is open when a test starts.
 #include "TestSupport.h"
 
+#include "app/CVerdelApp.h"
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/init.h>
@@ -9,13 +11,7 @@
 #include <cstdlib>
 #include <cstdio>
 
-// The program's application object, made by its implementation macro in the core library.
-wxAppConsole* wxCreateApp();
-
 int main(int argc, char** argv) {
-    // Naming the creator links the application object in, also into tests that use nothing
-    // else of it.
-    wxApp::SetInitializerFunction(wxCreateApp);
     testing_support::IsolateEnvironment();
     ::testing::InitGoogleTest(&argc, argv);
     if (!std::getenv("DISPLAY")) {
@@ -23,6 +19,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     ::setenv("GDK_BACKEND", "x11", 1);
+    // Naming the application object keeps its registration in the link, so every window test
+    // runs with the program's own wxApp.
+    (void)&wxGetApp;
     if (!wxEntryStart(argc, argv)) return 2;
     const int rc = RUN_ALL_TESTS();
     if (wxTheApp) wxTheApp->OnExit();
