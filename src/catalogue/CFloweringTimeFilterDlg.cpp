@@ -1,0 +1,14 @@
+#include "catalogue/CFloweringTimeFilterDlg.h"
+
+namespace {
+
+const AttributeFilterLayout kLayout = {
+    L"Czas kwitnienia",
+    {L"styczeń", L"luty", L"marzec", L"kwiecień", L"maj", L"czerwiec", L"lipiec", L"sierpień",
+     L"wrzesień", L"październik", L"listopad", L"grudzień"},
+    {},
+};
+
+}  // namespace
+
+CFloweringTimeFilterDlg::CFloweringTimeFilterDlg(wxWindow* parent) : CAttributeFilterDlg(parent, kLayout) {}

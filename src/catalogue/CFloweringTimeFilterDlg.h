@@ -1,0 +1,10 @@
+// The filter of the months of flowering for the plant search.
+#pragma once
+
+#include "catalogue/CAttributeFilterDlg.h"
+
+class CFloweringTimeFilterDlg : public CAttributeFilterDlg {
+public:
+    enum { IDD = 318 };
+    explicit CFloweringTimeFilterDlg(wxWindow* parent);
+};

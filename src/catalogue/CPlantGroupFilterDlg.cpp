@@ -1,0 +1,15 @@
+#include "catalogue/CPlantGroupFilterDlg.h"
+
+namespace {
+
+const AttributeFilterLayout kLayout = {
+    L"Grupa roślin",
+    {L"pnącza", L"rośliny jednoroczne", L"rośliny dwuletnie", L"byliny", L"drzewa liściaste",
+     L"drzewa iglaste", L"krzewinki", L"krzewy liściaste", L"krzewy iglaste", L"półkrzewy",
+     L"warzywa", L"zioła", L"trawy", L"paprocie", L"rośliny wodne"},
+    {},
+};
+
+}  // namespace
+
+CPlantGroupFilterDlg::CPlantGroupFilterDlg(wxWindow* parent) : CAttributeFilterDlg(parent, kLayout) {}

@@ -1,0 +1,10 @@
+// The filter of the plant groups for the plant search.
+#pragma once
+
+#include "catalogue/CAttributeFilterDlg.h"
+
+class CPlantGroupFilterDlg : public CAttributeFilterDlg {
+public:
+    enum { IDD = 316 };
+    explicit CPlantGroupFilterDlg(wxWindow* parent);
+};

@@ -1,0 +1,14 @@
+#include "catalogue/CSoilMoistureFilterDlg.h"
+
+namespace {
+
+const AttributeFilterLayout kLayout = {
+    L"Wilgotność podłoża",
+    {L"skrajnie suche", L"bardzo suche", L"suche", L"lekko suche", L"świeże", L"bardzo świeże",
+     L"wilgotne", L"bardzo wilgotne", L"mokre", L"zalane wodą", L"w wodzie", L"pod wodą"},
+    {{L"suche", 0, 3}, {L"świeże", 4, 7}, {L"woda", 8, 11}},
+};
+
+}  // namespace
+
+CSoilMoistureFilterDlg::CSoilMoistureFilterDlg(wxWindow* parent) : CAttributeFilterDlg(parent, kLayout) {}

@@ -1,0 +1,10 @@
+// The filter of the soil structures for the plant search.
+#pragma once
+
+#include "catalogue/CAttributeFilterDlg.h"
+
+class CSoilStructureFilterDlg : public CAttributeFilterDlg {
+public:
+    enum { IDD = 319 };
+    explicit CSoilStructureFilterDlg(wxWindow* parent);
+};
