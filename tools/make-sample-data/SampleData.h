@@ -12,3 +12,4 @@ struct SampleContext {
 // Each returns false (after printing why) when it could not do its work.
 bool MakeFolders(const SampleContext& ctx);
 bool MakeCatalogue(const SampleContext& ctx);
+bool MakePreviews(const SampleContext& ctx);

@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     const Step steps[] = {
         MakeFolders,
         MakeCatalogue,
+        MakePreviews,
     };
     for (Step step : steps)
         if (!step(ctx)) return 1;
