@@ -1,5 +1,6 @@
-// The read-only text in which the plant dialogs show a plant's data sheet, with tab stops
-// that line the values up.
+// The read-only text in which the plant dialogs show a plant's data sheet. The sheet's labels
+// carry the TABs that line their values up for one tab width; the control finds the width at
+// which they do in its own font.
 #pragma once
 
 #include <wx/textctrl.h>
@@ -9,4 +10,9 @@ public:
     CPlantSheetCtrl(wxWindow* parent, wxWindowID id, const wxSize& size);
 
     void ShowSheet(const wxString& sheet);
+
+    // The tab width (pixels) at which most labelled lines of `sheet` start their values in one
+    // column, given the width of each label.
+    template <class MeasureLabel>
+    static int AligningTabWidth(const wxString& sheet, MeasureLabel width);
 };

@@ -110,9 +110,9 @@ Answer<Filter> Tick(std::initializer_list<int> boxes, int answer = wxID_OK,
 }
 
 // The search the plant-row dialog opens: light "słoneczne" in slot 3, flowering "maj" in slot 4.
-void SearchSunnyMay(CPlantChooserDlg& dlg) {
+void SearchSunnyMay(CPlantChooserDlg& dlg, bool shown = false) {
     dlg.m_bOnlyNative = 1;
-    dlg.InitDialog();
+    if (!shown) dlg.InitDialog();  // showing the dialog initialises it
     ChooseCriterion(dlg, 2, kCriterionLight);
     wxTEST_DIALOG(dlg.OnChooseValues(2), Tick<CLightFilterDlg>({1}));
     ChooseCriterion(dlg, 3, kCriterionFloweringTime);
@@ -151,9 +151,9 @@ TEST_F(PlantDialogs, SearchDialogScreenshot) {
     const char* target = std::getenv("HORTIVO_SCREENSHOT");
     if (!target) GTEST_SKIP() << "set HORTIVO_SCREENSHOT to a PNG path to keep a picture of the dialog";
     CPlantChooserDlg dlg(nullptr);
-    SearchSunnyMay(dlg);
     dlg.Move(0, 0);
     dlg.Show();
+    SearchSunnyMay(dlg, true);
     for (int i = 0; i < 30; ++i) {
         wxYield();
         wxMilliSleep(20);
