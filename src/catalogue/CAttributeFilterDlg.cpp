@@ -1,8 +1,8 @@
 #include "catalogue/CAttributeFilterDlg.h"
 
+#include "catalogue/OkCancelButtons.h"
 #include "resources/CommandIds.h"
 
-#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -43,14 +43,9 @@ CAttributeFilterDlg::CAttributeFilterDlg(wxWindow* parent, const AttributeFilter
         }
     }
 
-    auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, L"OK"));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, L"Anuluj"));
-    buttons->Realize();
-
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(boxes, 1, wxEXPAND | wxALL, 10);
-    top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
+    top->Add(MakeOkCancelButtons(this), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
     SetSizerAndFit(top);
     CentreOnParent();
 }

@@ -15,6 +15,7 @@
 #include "catalogue/PlantDataSheet.h"
 #include "catalogue/PlantPicture.h"
 #include "platform/ui/MessageBox.h"
+#include "catalogue/OkCancelButtons.h"
 #include "resources/CommandIds.h"
 
 #include <wx/button.h>
@@ -90,14 +91,9 @@ void CPlantChooserDlg::BuildControls() {
     body->Add(left, 0, wxEXPAND | wxRIGHT, 10);
     body->Add(right, 1, wxEXPAND);
 
-    auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, L"OK"));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, L"Anuluj"));
-    buttons->Realize();
-
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(body, 1, wxEXPAND | wxALL, 10);
-    top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
+    top->Add(MakeOkCancelButtons(this), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
     SetSizerAndFit(top);
     CentreOnParent();
 }

@@ -8,9 +8,9 @@
 #include "catalogue/PlantPicture.h"
 #include "platform/text/Text.h"
 #include "platform/ui/MessageBox.h"
+#include "catalogue/OkCancelButtons.h"
 #include "resources/CommandIds.h"
 
-#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -48,15 +48,10 @@ void CPlantPropertiesDlg::BuildControls() {
     body->Add(left, 0, wxRIGHT, 10);
     body->Add(m_sheet, 1, wxEXPAND);
 
-    auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, L"OK"));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, L"Anuluj"));
-    buttons->Realize();
-
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(names, 0, wxEXPAND | wxALL, 10);
     top->Add(body, 1, wxEXPAND | wxLEFT | wxRIGHT, 10);
-    top->Add(buttons, 0, wxEXPAND | wxALL, 10);
+    top->Add(MakeOkCancelButtons(this), 0, wxEXPAND | wxALL, 10);
     SetSizerAndFit(top);
     CentreOnParent();
 }
