@@ -28,6 +28,8 @@ TEST(Paths, ResolveIgnoresCase) {
         EXPECT_EQ(*found, dir.Path() / c.found) << c.request;
     }
     EXPECT_FALSE(fsys::Resolve(dir.Path(), "Tekstury\\missing.jpg"));
+    EXPECT_TRUE(fsys::EqualNoCase("ŁAWKA ŻÓŁTA ĄĘŚĆŹŃ.WRL", "ławka żółta ąęśćźń.wrl")) << "whatever the locale";
+    EXPECT_FALSE(fsys::EqualNoCase("ławka", "lawka"));
     EXPECT_FALSE(fsys::Resolve(dir.Path(), "Tekstury\\..\\Tekstury")) << "'..' is refused";
 }
 

@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
         MakeFolders,
         MakeCatalogue,
         MakePreviews,
+        MakeGroundTextures,
+        MakeMachineSettings,
     };
     for (Step step : steps)
         if (!step(ctx)) return 1;

@@ -28,6 +28,17 @@ std::vector<std::string> Components(std::string_view path) {
     return parts;
 }
 
+// Lower case for ASCII, Latin-1 and Latin Extended-A (the Polish letters among them) without
+// the C library, whose case tables follow the process locale ("C": ASCII only).
+wxUint32 FoldCase(wxUint32 c) {
+    if (c >= 'A' && c <= 'Z') return c + 32;
+    if ((c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 32;
+    if (c == 0x178) return 0xFF;
+    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return c | 1;
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c & 1) ? c + 1 : c;
+    return c;
+}
+
 }  // namespace
 
 std::string ToSlashes(std::string_view path) {
@@ -52,7 +63,10 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
     }
     const wxString wa = wxString::FromUTF8(a.data(), a.size());
     const wxString wb = wxString::FromUTF8(b.data(), b.size());
-    return wa.CmpNoCase(wb) == 0;
+    if (wa.length() != wb.length()) return false;
+    for (size_t i = 0; i < wa.length(); ++i)
+        if (FoldCase(wa[i].GetValue()) != FoldCase(wb[i].GetValue())) return false;
+    return true;
 }
 
 std::optional<Path> Resolve(const Path& base, std::string_view relative) {

@@ -1,0 +1,110 @@
+// Ground pictures for the terrain: grass, soil and snow tiles, and the default terrain picture
+// the ground texture is painted into. Made from tiling noise so they read as ground in 3D.
+#include "SampleData.h"
+#include "TileNoise.h"
+
+#include <wx/image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+struct Rgb {
+    double r, g, b;
+};
+
+Rgb Mix(Rgb a, Rgb b, double t) {
+    t = std::clamp(t, 0.0, 1.0);
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
+
+Rgb Scale(Rgb c, double f) { return {c.r * f, c.g * f, c.b * f}; }
+
+double SmoothStep(double lo, double hi, double x) {
+    const double t = std::clamp((x - lo) / (hi - lo), 0.0, 1.0);
+    return t * t * (3 - 2 * t);
+}
+
+unsigned char Byte(double v) { return static_cast<unsigned char>(std::clamp(std::lround(v), 0L, 255L)); }
+
+// The colour of pixel (x, y) of a size x size tile.
+using Shader = std::function<Rgb(int x, int y, int size)>;
+
+bool SaveTile(const std::filesystem::path& file, int size, const Shader& shade) {
+    wxImage image(size, size, false);
+    unsigned char* data = image.GetData();
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const Rgb c = shade(x, y, size);
+            unsigned char* p = data + (static_cast<size_t>(y) * size + x) * 3;
+            p[0] = Byte(c.r);
+            p[1] = Byte(c.g);
+            p[2] = Byte(c.b);
+        }
+    image.SetOption(wxIMAGE_OPTION_QUALITY, 90);
+    if (!image.SaveFile(wxString::FromUTF8(file.string()), wxBITMAP_TYPE_JPEG)) {
+        std::fprintf(stderr, "make-sample-data: cannot write %s\n", file.c_str());
+        return false;
+    }
+    return true;
+}
+
+Shader Grass(std::uint32_t seed) {
+    const TileNoise patches(seed, 4), dryness(seed + 1, 3), detail(seed + 2, 32), blades(seed + 3, 128);
+    return [=](int x, int y, int size) {
+        const double u = (x + 0.5) / size, v = (y + 0.5) / size;
+        const double blade = 0.6 * blades.Stretched(u, v, 0, 4) + 0.4 * blades.Stretched(u, v, 1, 4);
+        const double t = 0.45 * patches.Fractal(u, v, 4) + 0.35 * blade + 0.2 * detail.Fractal(u, v, 2) +
+                         (TileNoise::Hash(seed, x, y) - 0.5) * 0.18;
+        Rgb c = Mix({34, 66, 20}, {124, 158, 60}, (t - 0.25) * 2.0);
+        c = Mix(c, {150, 146, 78}, 0.45 * SmoothStep(0.55, 0.8, dryness.Fractal(u, v, 3)));
+        return c;
+    };
+}
+
+Shader Soil(std::uint32_t seed) {
+    const TileNoise clods(seed, 8), fine(seed + 1, 64);
+    const int cell = 16;
+    return [=](int x, int y, int size) {
+        const double u = (x + 0.5) / size, v = (y + 0.5) / size;
+        const double t = 0.65 * clods.Fractal(u, v, 5) + 0.35 * fine.Fractal(u, v, 2) +
+                         (TileNoise::Hash(seed, x, y) - 0.5) * 0.12;
+        Rgb c = Mix({62, 42, 26}, {142, 104, 68}, (t - 0.25) * 2.0);
+        // A few pebbles, one at most per cell and inside it, so the tile still wraps.
+        const int cx = x / cell, cy = y / cell;
+        if (TileNoise::Hash(seed + 7, cx, cy) < 0.22) {
+            const double px = cx * cell + 4 + TileNoise::Hash(seed + 8, cx, cy) * (cell - 8);
+            const double py = cy * cell + 4 + TileNoise::Hash(seed + 9, cx, cy) * (cell - 8);
+            const double radius = 1.5 + TileNoise::Hash(seed + 10, cx, cy) * 2.0;
+            const double dx = x + 0.5 - px, dy = y + 0.5 - py;
+            const double d = std::sqrt(dx * dx + dy * dy) / radius;
+            if (d < 1.0) c = Scale(Mix({120, 112, 100}, {176, 166, 150}, TileNoise::Hash(seed + 11, cx, cy)),
+                                   1.0 - 0.25 * (dx + dy) / (2 * radius));
+        }
+        return c;
+    };
+}
+
+Shader Snow(std::uint32_t seed) {
+    const TileNoise drifts(seed, 4), crust(seed + 1, 32);
+    return [=](int x, int y, int size) {
+        const double u = (x + 0.5) / size, v = (y + 0.5) / size;
+        const double t = 0.75 * drifts.Fractal(u, v, 5) + 0.25 * crust.Fractal(u, v, 2) +
+                         (TileNoise::Hash(seed, x, y) - 0.5) * 0.05;
+        Rgb c = Mix({196, 206, 226}, {252, 253, 255}, (t - 0.3) * 2.2);
+        if (TileNoise::Hash(seed + 5, x, y) > 0.997) c = {255, 255, 255};
+        return c;
+    };
+}
+
+}  // namespace
+
+bool MakeGroundTextures(const SampleContext& ctx) {
+    wxInitAllImageHandlers();
+    const auto terrain = ctx.output / "Tekstury" / "terrain";
+    return SaveTile(terrain / "trawa01.jpg", 512, Grass(1201)) && SaveTile(terrain / "ziemia.jpg", 512, Soil(2203)) &&
+           SaveTile(terrain / "snieg.jpg", 512, Snow(3307)) && SaveTile(ctx.output / "defTer.jpg", 1024, Grass(4409));
+}
