@@ -58,7 +58,12 @@ void CPlantPropertiesDlg::BuildControls() {
 
 void CPlantPropertiesDlg::OnInitDialog(wxInitDialogEvent&) {
     PlantRecord record;
-    if (!g_plantCatalog.ReadRecordById(m_nPlantId, record)) return;
+    if (!g_plantCatalog.ReadRecordById(m_nPlantId, record)) {
+        // Nothing to show of an unknown species, but the height the opener gave stays, so
+        // that OK hands it back instead of failing on an empty field.
+        TransferDataToWindow();
+        return;
+    }
     m_bFilled = true;
     m_strSheet = BuildPlantDataSheet(record);
     m_strLatinName = record.m_strLatinName;

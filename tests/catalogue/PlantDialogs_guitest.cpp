@@ -360,6 +360,7 @@ TEST_F(PlantDialogs, PlantProperties) {
         EXPECT_TRUE(dlg.SheetText().empty());
         EXPECT_FALSE(dlg.Picture().IsOk());
         EXPECT_FALSE(dlg.HeightEdit()->IsEnabled());
+        EXPECT_TRUE(dlg.TransferDataFromWindow());  // OK still works
     }
 }
 
