@@ -48,9 +48,13 @@ bool CPlantSearch::SlotMatches(int slot, const PlantRecord& record) const {
     return false;
 }
 
-bool CPlantSearch::Matches(const PlantRecord& record, const PlantCatalogEntry& entry) const {
+bool CPlantSearch::Admits(const PlantCatalogEntry& entry) const {
     if (!m_bAllPlants && !entry.m_bSeasonalPictures) return false;
-    if (m_bOnlyNative && !entry.m_bNative) return false;
+    return !m_bOnlyNative || entry.m_bNative;
+}
+
+bool CPlantSearch::Matches(const PlantRecord& record, const PlantCatalogEntry& entry) const {
+    if (!Admits(entry)) return false;
     if (m_bExcludeTrees && IsTree(record.m_strKind)) return false;
     for (int slot = 0; slot < CCriterionSlots::kSlotCount; ++slot)
         if (SlotIsActive(slot) && !SlotMatches(slot, record)) return false;
@@ -61,7 +65,9 @@ std::vector<int> CPlantSearch::Run(CPlantCatalog& catalogue) const {
     std::vector<int> rows;
     PlantRecord record;
     for (int pos = 0; pos < catalogue.m_nCount; ++pos) {
-        if (!catalogue.ReadRecordAt(pos, record)) continue;
+        // The index alone rules out plants the caller's lists do not show; only the rest
+        // are read from the catalogue.
+        if (!Admits(*catalogue.m_entries[pos]) || !catalogue.ReadRecordAt(pos, record)) continue;
         if (Matches(record, *catalogue.m_entries[pos])) rows.insert(rows.begin(), pos);
     }
     return rows;

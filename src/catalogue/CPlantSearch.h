@@ -42,6 +42,8 @@ public:
     static bool IsTree(const wxString& kind);
 
 private:
+    // Whether the plant lists the caller shows (native, seasonal pictures) hold the plant.
+    bool Admits(const PlantCatalogEntry& entry) const;
     bool SlotIsActive(int slot) const;
     bool SlotMatches(int slot, const PlantRecord& record) const;
 
