@@ -6,20 +6,19 @@
 #include <wx/dcclient.h>
 #include <wx/tokenzr.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <vector>
 
 namespace {
 
 constexpr int kMinTabWidth = 24;
 constexpr int kMaxTabWidth = 160;
 
-}  // namespace
-
-CPlantSheetCtrl::CPlantSheetCtrl(wxWindow* parent, wxWindowID id, const wxSize& size)
-    : wxTextCtrl(parent, id, wxString(), wxDefaultPosition, size, wxTE_MULTILINE | wxTE_READONLY | wxTE_RICH2) {}
-
-template <class MeasureLabel>
-int CPlantSheetCtrl::AligningTabWidth(const wxString& sheet, MeasureLabel width) {
+// The tab width (pixels) at which most labelled lines of `sheet` start their values in one
+// column, given the width of each label.
+int AligningTabWidth(const wxString& sheet, const std::function<int(const wxString&)>& width) {
     struct Label {
         int width;
         int tabs;
@@ -44,6 +43,11 @@ int CPlantSheetCtrl::AligningTabWidth(const wxString& sheet, MeasureLabel width)
     }
     return best;
 }
+
+}  // namespace
+
+CPlantSheetCtrl::CPlantSheetCtrl(wxWindow* parent, wxWindowID id, const wxSize& size)
+    : wxTextCtrl(parent, id, wxString(), wxDefaultPosition, size, wxTE_MULTILINE | wxTE_READONLY | wxTE_RICH2) {}
 
 void CPlantSheetCtrl::ShowSheet(const wxString& sheet) {
     wxClientDC dc(this);

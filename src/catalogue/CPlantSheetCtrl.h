@@ -10,9 +10,4 @@ public:
     CPlantSheetCtrl(wxWindow* parent, wxWindowID id, const wxSize& size);
 
     void ShowSheet(const wxString& sheet);
-
-    // The tab width (pixels) at which most labelled lines of `sheet` start their values in one
-    // column, given the width of each label.
-    template <class MeasureLabel>
-    static int AligningTabWidth(const wxString& sheet, MeasureLabel width);
 };
