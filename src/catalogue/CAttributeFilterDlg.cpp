@@ -25,7 +25,7 @@ const FilterBoxGroup* GroupStartingAt(const AttributeFilterLayout& layout, int b
 }  // namespace
 
 CAttributeFilterDlg::CAttributeFilterDlg(wxWindow* parent, const AttributeFilterLayout& layout)
-    : wxDialog(parent, wxID_ANY, layout.title) {
+    : wxDialog(parent, layout.resourceId, layout.title) {
     auto* boxes = new wxBoxSizer(wxVERTICAL);
     const int count = std::min<int>(static_cast<int>(layout.labels.size()), kMaxCriterionLevels);
     for (int i = 0; i < count;) {

@@ -19,6 +19,7 @@ struct FilterBoxGroup {
 };
 
 struct AttributeFilterLayout {
+    int resourceId;  // the dialog's window id
     const wchar_t* title;
     std::vector<const wchar_t*> labels;  // in flag order
     std::vector<FilterBoxGroup> groups;

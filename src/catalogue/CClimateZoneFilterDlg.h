@@ -5,6 +5,5 @@
 
 class CClimateZoneFilterDlg : public CAttributeFilterDlg {
 public:
-    enum { IDD = 317 };
     explicit CClimateZoneFilterDlg(wxWindow* parent);
 };

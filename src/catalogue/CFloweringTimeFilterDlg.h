@@ -5,6 +5,5 @@
 
 class CFloweringTimeFilterDlg : public CAttributeFilterDlg {
 public:
-    enum { IDD = 318 };
     explicit CFloweringTimeFilterDlg(wxWindow* parent);
 };

@@ -1,8 +1,11 @@
 #include "catalogue/CLightFilterDlg.h"
 
+#include "resources/CommandIds.h"
+
 namespace {
 
 const AttributeFilterLayout kLayout = {
+    ids::IDD_LIGHT_FILTER,
     L"Oświetlenie",
     {L"pełne nasłonecznienie", L"słoneczne", L"słabe nasłonecznienie", L"brak słońca",
      L"lekko zacienione", L"półsłoneczne", L"zacienione", L"silnie zacieniony",

@@ -5,6 +5,5 @@
 
 class CLightFilterDlg : public CAttributeFilterDlg {
 public:
-    enum { IDD = 307 };
     explicit CLightFilterDlg(wxWindow* parent);
 };

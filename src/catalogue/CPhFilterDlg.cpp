@@ -1,8 +1,11 @@
 #include "catalogue/CPhFilterDlg.h"
 
+#include "resources/CommandIds.h"
+
 namespace {
 
 const AttributeFilterLayout kLayout = {
+    ids::IDD_PH_FILTER,
     L"pH",
     {L"ekstremalnie alkaliczne", L"bardzo silnie alkaliczne", L"silnie alkaliczne",
      L"alkaliczne", L"umiarkowanie alkaliczne", L"lekko alkaliczne", L"obojętne",

@@ -5,6 +5,5 @@
 
 class CPhFilterDlg : public CAttributeFilterDlg {
 public:
-    enum { IDD = 320 };
     explicit CPhFilterDlg(wxWindow* parent);
 };

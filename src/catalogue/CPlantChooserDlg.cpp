@@ -44,7 +44,7 @@ int ItemCriterion(const wxChoice* combo, int item) {
 }  // namespace
 
 CPlantChooserDlg::CPlantChooserDlg(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, L"Rozszerzony opis roślin", wxDefaultPosition, wxDefaultSize,
+    : wxDialog(parent, ids::IDD_PLANT_CHOOSER, L"Rozszerzony opis roślin", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE) {
     BuildControls();
     Bind(wxEVT_INIT_DIALOG, &CPlantChooserDlg::OnInitDialog, this);

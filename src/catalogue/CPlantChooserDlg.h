@@ -4,9 +4,9 @@
 
 #include "catalogue/CPlantSearch.h"
 #include "catalogue/PlantRecord.h"
+#include "controls/CPicture.h"
 
 #include <wx/dialog.h>
-#include <wx/image.h>
 
 #include <array>
 #include <memory>
@@ -21,7 +21,6 @@ class wxTextCtrl;
 
 class CPlantChooserDlg : public wxDialog {
 public:
-    enum { IDD = 255 };
     static constexpr int kSlotCount = CCriterionSlots::kSlotCount;
 
     explicit CPlantChooserDlg(wxWindow* parent);
@@ -52,7 +51,7 @@ public:
     wxTextCtrl* CriterionText(int slot) const { return m_edits[slot]; }
     wxButton* ChooseValuesButton(int slot) const { return m_chooseButtons[slot]; }
     const wxString& SheetText() const { return m_strSheet; }
-    const wxImage& Picture() const { return m_picture; }
+    const CPicture& Picture() const { return m_picture; }
     const CPlantSearch& Search() const { return m_search; }
     // Sets the ticked levels of a criterion as its filter dialog would.
     void SetCriterionFlags(int criterion, const LevelFlags& flags) { m_search.SetFlags(criterion, flags); }
@@ -61,7 +60,7 @@ private:
     void BuildControls();
     void FillCombo(int slot);
 
-    wxImage m_picture;
+    CPicture m_picture;
     CPlantSearch m_search;
     wxString m_strSheet;
 

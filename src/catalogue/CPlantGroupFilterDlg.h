@@ -5,6 +5,5 @@
 
 class CPlantGroupFilterDlg : public CAttributeFilterDlg {
 public:
-    enum { IDD = 316 };
     explicit CPlantGroupFilterDlg(wxWindow* parent);
 };

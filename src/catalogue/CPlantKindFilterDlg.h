@@ -5,6 +5,5 @@
 
 class CPlantKindFilterDlg : public CAttributeFilterDlg {
 public:
-    enum { IDD = 315 };
     explicit CPlantKindFilterDlg(wxWindow* parent);
 };

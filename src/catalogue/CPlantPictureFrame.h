@@ -2,15 +2,16 @@
 // dialog owns and passes in; the dialog refreshes the frame after loading another one.
 #pragma once
 
-#include <wx/image.h>
+#include "controls/CPicture.h"
+
 #include <wx/window.h>
 
 class CPlantPictureFrame : public wxWindow {
 public:
-    CPlantPictureFrame(wxWindow* parent, wxWindowID id, wxImage& picture, const wxSize& size);
+    CPlantPictureFrame(wxWindow* parent, wxWindowID id, CPicture& picture, const wxSize& size);
 
 private:
     void OnPaint(wxPaintEvent& event);
 
-    wxImage& m_picture;
+    CPicture& m_picture;
 };

@@ -6,6 +6,7 @@
 #include "catalogue/CPlantSheetCtrl.h"
 #include "catalogue/PlantDataSheet.h"
 #include "catalogue/PlantPicture.h"
+#include "controls/CNumEdit.h"
 #include "platform/text/Text.h"
 #include "platform/ui/MessageBox.h"
 #include "catalogue/OkCancelButtons.h"
@@ -17,7 +18,7 @@
 #include <wx/textctrl.h>
 
 CPlantPropertiesDlg::CPlantPropertiesDlg(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, L"Roślina"),
+    : wxDialog(parent, ids::IDD_PLANT_PROPERTIES, L"Roślina"),
       // The face the dialog was designed with is rarely installed; the sans face stands in.
       m_boldFont(wxFontInfo(wxSize(0, 15)).Family(wxFONTFAMILY_SWISS).Bold()) {
     BuildControls();
@@ -31,7 +32,7 @@ void CPlantPropertiesDlg::BuildControls() {
     m_sheet = new CPlantSheetCtrl(this, ids::IDC_PLANT_SHEET, wxSize(420, 300));
     m_absoluteCheck = new wxCheckBox(this, ids::IDC_ABSOLUTE_HEIGHT_CHECK, L"Wysokość bezwzgl.");
     m_absoluteCheck->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnAbsoluteHeight(); });
-    m_heightEdit = new wxTextCtrl(this, ids::IDC_ABSOLUTE_HEIGHT, wxString(), wxDefaultPosition, wxSize(70, -1));
+    m_heightEdit = new CNumEdit(this, ids::IDC_ABSOLUTE_HEIGHT, wxString(), wxDefaultPosition, wxSize(70, -1));
     m_heightEdit->Disable();
 
     auto* names = new wxBoxSizer(wxVERTICAL);

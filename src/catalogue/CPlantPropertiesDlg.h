@@ -1,9 +1,10 @@
 // "Roślina": the names, data sheet and picture of a placed plant, and its absolute height.
 #pragma once
 
+#include "controls/CPicture.h"
+
 #include <wx/dialog.h>
 #include <wx/font.h>
-#include <wx/image.h>
 
 class CPlantPictureFrame;
 class CPlantPropertiesTarget;
@@ -14,7 +15,6 @@ class wxTextCtrl;
 
 class CPlantPropertiesDlg : public wxDialog {
 public:
-    enum { IDD = 248 };
     static constexpr float kMinHeight = -2.0f;
     static constexpr float kMaxHeight = 7.0f;
 
@@ -36,7 +36,7 @@ public:
     void OnAbsoluteHeight();
 
     const wxString& SheetText() const { return m_strSheet; }
-    const wxImage& Picture() const { return m_picture; }
+    const CPicture& Picture() const { return m_picture; }
     wxStaticText* LatinNameStatic() const { return m_latinName; }
     wxStaticText* PolishNameStatic() const { return m_polishName; }
     wxCheckBox* AbsoluteHeightCheck() const { return m_absoluteCheck; }
@@ -46,7 +46,7 @@ private:
     void BuildControls();
     bool TakeHeight();
 
-    wxImage m_picture;
+    CPicture m_picture;
     wxFont m_boldFont;
     wxString m_strSheet;
     wxString m_strLatinName;

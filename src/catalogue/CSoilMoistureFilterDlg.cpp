@@ -1,8 +1,11 @@
 #include "catalogue/CSoilMoistureFilterDlg.h"
 
+#include "resources/CommandIds.h"
+
 namespace {
 
 const AttributeFilterLayout kLayout = {
+    ids::IDD_MOISTURE_FILTER,
     L"Wilgotność podłoża",
     {L"skrajnie suche", L"bardzo suche", L"suche", L"lekko suche", L"świeże", L"bardzo świeże",
      L"wilgotne", L"bardzo wilgotne", L"mokre", L"zalane wodą", L"w wodzie", L"pod wodą"},

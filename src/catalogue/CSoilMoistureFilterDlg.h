@@ -5,6 +5,5 @@
 
 class CSoilMoistureFilterDlg : public CAttributeFilterDlg {
 public:
-    enum { IDD = 308 };
     explicit CSoilMoistureFilterDlg(wxWindow* parent);
 };

@@ -5,6 +5,5 @@
 
 class CSoilStructureFilterDlg : public CAttributeFilterDlg {
 public:
-    enum { IDD = 319 };
     explicit CSoilStructureFilterDlg(wxWindow* parent);
 };

@@ -1,11 +1,10 @@
 #include "catalogue/PlantPicture.h"
 
 #include "app/Folders.h"
+#include "controls/CPicture.h"
 #include "platform/fs/Paths.h"
 
-#include <wx/bitmap.h>
 #include <wx/dc.h>
-#include <wx/log.h>
 #include <wx/window.h>
 
 wxString PlantPreviewFileName(const wxString& pictureName) {
@@ -13,19 +12,18 @@ wxString PlantPreviewFileName(const wxString& pictureName) {
     return pictureName.Left(pictureName.length() - 3) + L"jpg";
 }
 
-bool LoadPlantPreview(wxImage& picture, const PlantRecord& record) {
-    picture.Destroy();
+bool LoadPlantPreview(CPicture& picture, const PlantRecord& record) {
+    picture.Free();
     const auto file = fsys::Resolve(fsys::Path(g_strPreviewsFolder.utf8_string()),
                                     PlantPreviewFileName(record.m_strPictureName).utf8_string());
     if (!file) return false;
-    wxLogNull quiet;  // a damaged picture leaves the frame empty, without a log window
-    return picture.LoadFile(wxString::FromUTF8(file->string())) && picture.IsOk();
+    return picture.Load(wxString::FromUTF8(file->string()));
 }
 
-void DrawPlantPicture(wxImage& picture, wxWindow* frame, wxDC& dc) {
-    if (!frame || !picture.IsOk()) return;
+void DrawPlantPicture(CPicture& picture, wxWindow* frame, wxDC& dc) {
+    if (!frame || !picture.IsLoaded()) return;
     const wxSize size = frame->GetClientSize();
     if (size.x <= 0 || size.y <= 0) return;
-    if (picture.GetSize() != size) picture.Rescale(size.x, size.y, wxIMAGE_QUALITY_NEAREST);
-    dc.DrawBitmap(wxBitmap(picture), 0, 0, false);
+    picture.Stretch(size.x, size.y);
+    picture.Draw(dc, 0, 0);
 }

@@ -4,9 +4,9 @@
 
 #include "catalogue/PlantRecord.h"
 
-#include <wx/image.h>
 #include <wx/string.h>
 
+class CPicture;
 class wxDC;
 class wxWindow;
 
@@ -16,9 +16,9 @@ wxString PlantPreviewFileName(const wxString& pictureName);
 
 // Loads the preview of `record` from the previews folder (g_strPreviewsFolder) into
 // `picture`; a file that is missing or does not decode leaves `picture` empty.
-bool LoadPlantPreview(wxImage& picture, const PlantRecord& record);
+bool LoadPlantPreview(CPicture& picture, const PlantRecord& record);
 
 // Draws `picture` stretched to the client area of `frame` (the aspect ratio is not kept) at
 // the frame's top-left corner, into `dc`, which draws on `frame`. Nothing without a picture
 // or without a frame.
-void DrawPlantPicture(wxImage& picture, wxWindow* frame, wxDC& dc);
+void DrawPlantPicture(CPicture& picture, wxWindow* frame, wxDC& dc);

@@ -16,7 +16,17 @@ enum Command : int {
     ID_APP_EXIT = 57665,
     ID_APP_ABOUT = 57664,
 
-    // Controls of the plant dialogs (data sheet, properties, search, level filters)
+    // The plant dialogs (data sheet, properties, search, level filters) and their controls
+    IDD_PLANT_PROPERTIES = 248,
+    IDD_PLANT_CHOOSER = 255,
+    IDD_LIGHT_FILTER = 307,
+    IDD_MOISTURE_FILTER = 308,
+    IDD_KIND_FILTER = 315,
+    IDD_GROUP_FILTER = 316,
+    IDD_CLIMATE_ZONE_FILTER = 317,
+    IDD_FLOWERING_FILTER = 318,
+    IDD_STRUCTURE_FILTER = 319,
+    IDD_PH_FILTER = 320,
     IDC_CRITERION3 = 3,
     IDC_CRITERION1 = 1000,
     IDC_CRITERION4 = 1009,
@@ -53,6 +63,25 @@ enum Command : int {
     IDC_FILTER_BOX12 = 1216,
     IDC_FILTER_BOX13 = 1228,
     IDC_ABSOLUTE_HEIGHT_CHECK = 1231,
+    // Paths dialog, progress host and the season dial's faces
+    IDD_PROGRESS_HOST = 238,
+    IDD_PATHS = 258,
+    IDB_SEASON_SPRING = 302,
+    IDB_SEASON_SUMMER = 303,
+    IDB_SEASON_AUTUMN = 304,
+    IDB_SEASON_WINTER = 305,
+    IDC_PATH_TEXTURES = 1031,
+    IDC_PATH_APP = 1133,
+    IDC_PATH_PREVIEWS = 1134,
+    IDC_BROWSE_APP = 1138,
+    IDC_BROWSE_PREVIEWS = 1139,
+    IDC_BROWSE_TEXTURES = 1140,
+    IDC_PATH_OBJECTS = 1141,
+    IDC_BROWSE_OBJECTS = 1142,
+    IDC_SHOW_OUTRO = 1143,
+    IDC_BROWSE_IMPORT = 1144,
+    IDC_PATH_IMPORT = 1241,
+    AFX_IDS_IDLEMESSAGE = 57345,
 };
 
 }  // namespace ids

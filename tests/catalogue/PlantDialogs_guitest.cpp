@@ -136,13 +136,13 @@ TEST_F(PlantDialogs, SearchForSunnyPlantsFloweringInMay) {
     // The first row is chosen and described, picture included.
     EXPECT_EQ(dlg.m_record.m_nId, IdOf("Fragaria vesca"));
     EXPECT_EQ(dlg.SheetText(), BuildPlantDataSheet(dlg.m_record));
-    EXPECT_TRUE(dlg.Picture().IsOk());
+    EXPECT_TRUE(dlg.Picture().IsLoaded());
 
     // Choosing another row shows that plant; a click on empty space leaves none chosen.
     dlg.List()->SelectRow(4);
     EXPECT_EQ(dlg.m_record.m_nId, IdOf("Sorbus aucuparia"));
     EXPECT_TRUE(dlg.SheetText().StartsWith(U("Rodzaj\t\t\tdrzewiaste\nGrupa roślin\t\tdrzewa liściaste\n")));
-    EXPECT_TRUE(dlg.Picture().IsOk());
+    EXPECT_TRUE(dlg.Picture().IsLoaded());
     dlg.List()->ClearSelection();
     EXPECT_EQ(dlg.m_record.m_nId, 0);
 }
@@ -232,7 +232,7 @@ TEST_F(PlantDialogs, ChooserStartsWithTheCallersPlant) {
         ASSERT_EQ(dlg.List()->GetItemCount(), 1);
         EXPECT_EQ(dlg.List()->GetItemText(0, 1), L"Brzoza brodawkowata");
         EXPECT_EQ(dlg.m_record.m_strLatinName, L"Betula pendula");
-        EXPECT_TRUE(dlg.Picture().IsOk());
+        EXPECT_TRUE(dlg.Picture().IsLoaded());
     }
     {
         // A species the catalogue does not hold: no row, and no plant to hand back.
@@ -325,7 +325,7 @@ TEST_F(PlantDialogs, PlantProperties) {
         EXPECT_EQ(dlg.PolishNameStatic()->GetLabel(), L"Klon pospolity");
         EXPECT_TRUE(dlg.LatinNameStatic()->GetFont().GetWeight() == wxFONTWEIGHT_BOLD);
         EXPECT_TRUE(dlg.SheetText().StartsWith(L"Rodzaj\t\t\tdrzewiaste\n"));
-        EXPECT_TRUE(dlg.Picture().IsOk());
+        EXPECT_TRUE(dlg.Picture().IsLoaded());
         EXPECT_FALSE(dlg.HeightEdit()->IsEnabled());
 
         // Ticking enables the height, unticking disables it, the value stays.
@@ -358,7 +358,7 @@ TEST_F(PlantDialogs, PlantProperties) {
         dlg.InitDialog();
         EXPECT_EQ(dlg.LatinNameStatic()->GetLabel(), U("Nazwa łacińska"));
         EXPECT_TRUE(dlg.SheetText().empty());
-        EXPECT_FALSE(dlg.Picture().IsOk());
+        EXPECT_FALSE(dlg.Picture().IsLoaded());
         EXPECT_FALSE(dlg.HeightEdit()->IsEnabled());
         EXPECT_TRUE(dlg.TransferDataFromWindow());  // OK still works
     }

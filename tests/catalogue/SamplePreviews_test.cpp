@@ -3,6 +3,7 @@
 #include "catalogue/PlantPicture.h"
 
 #include "app/Folders.h"
+#include "controls/CPicture.h"
 
 #include <gtest/gtest.h>
 #include <wx/image.h>
@@ -21,7 +22,7 @@ TEST(SamplePreviews, EveryPlantHasItsOwnPicture) {
     catalog.LoadIndex(folder);
     ASSERT_GT(catalog.m_nCount, 0);
 
-    wxImage picture;
+    CPicture picture;
     PlantRecord none;
     ASSERT_TRUE(LoadPlantPreview(picture, none)) << "empty.jpg";
 
@@ -30,8 +31,9 @@ TEST(SamplePreviews, EveryPlantHasItsOwnPicture) {
         PlantRecord record;
         ASSERT_TRUE(catalog.ReadRecordAt(pos, record));
         ASSERT_TRUE(LoadPlantPreview(picture, record)) << record.m_strPictureName;
-        EXPECT_EQ(picture.GetSize(), wxSize(200, 200));
-        const std::string pixels(reinterpret_cast<const char*>(picture.GetData()), 200 * 200 * 3);
+        const wxImage image = picture.ToImage();
+        EXPECT_EQ(image.GetSize(), wxSize(200, 200));
+        const std::string pixels(reinterpret_cast<const char*>(image.GetData()), 200 * 200 * 3);
         EXPECT_TRUE(seen.insert(std::hash<std::string>{}(pixels)).second)
             << record.m_strLatinName << " looks like another plant";
     }
