@@ -161,8 +161,9 @@ TEST_F(PlantDialogs, SearchDialogScreenshot) {
     dlg.Refresh();
     wxYield();
     wxArrayString output, errors;
-    EXPECT_EQ(wxExecute(wxString::Format("import -window root -crop %dx%d+0+0 %s", dlg.GetSize().x + 40,
-                                         dlg.GetSize().y + 60, target),
+    // Without a window manager the dialog has no frame: it fills exactly its own rectangle.
+    EXPECT_EQ(wxExecute(wxString::Format("import -window root -crop %dx%d+0+0 %s", dlg.GetSize().x, dlg.GetSize().y,
+                                         target),
                         output, errors, wxEXEC_SYNC),
               0);
     dlg.Hide();
