@@ -2,6 +2,8 @@
 // up on the display, and no window is open when a test starts.
 #include "TestSupport.h"
 
+#include "app/CVerdelApp.h"
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/init.h>
@@ -18,6 +20,13 @@ int main(int argc, char** argv) {
     }
     ::setenv("GDK_BACKEND", "x11", 1);
     if (!wxEntryStart(argc, argv)) return 2;
+    // Asking for the program's own application class keeps its registration in the link, so
+    // every window test runs with it.
+    if (!dynamic_cast<CVerdelApp*>(wxTheApp)) {
+        std::fprintf(stderr, "the program's application object is missing\n");
+        wxEntryCleanup();
+        return 2;
+    }
     const int rc = RUN_ALL_TESTS();
     if (wxTheApp) wxTheApp->OnExit();
     wxEntryCleanup();
