@@ -13,4 +13,5 @@ struct SampleContext {
 bool MakeFolders(const SampleContext& ctx);
 bool MakeCatalogue(const SampleContext& ctx);
 bool MakeGroundTextures(const SampleContext& ctx);
+bool MakeSkyPack(const SampleContext& ctx);
 bool MakeMachineSettings(const SampleContext& ctx);

@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
         MakeFolders,
         MakeCatalogue,
         MakeGroundTextures,
+        MakeSkyPack,
         MakeMachineSettings,
     };
     for (Step step : steps)
