@@ -8,7 +8,12 @@
 
 CTextureCache g_textureCache;
 
-CTextureCache::CTextureCache() { g_pTextureStore = this; }
+namespace {
+// The plan reset empties the process's cache through the document's view of it.
+[[maybe_unused]] const bool s_registered = (g_pTextureStore = &g_textureCache, true);
+}  // namespace
+
+CTextureCache::CTextureCache() = default;
 
 CTextureCache::~CTextureCache() {
     if (g_pTextureStore == this) g_pTextureStore = nullptr;
