@@ -1,4 +1,6 @@
 // The 3D device's failure messages, shown as they always read (English, trailing line breaks).
+// Creating the retained-mode object, the frames and the clipper, and handing paint and
+// activation to the device cannot fail on this layer; their texts are kept with the rest.
 #pragma once
 
 namespace d3dmsg {

@@ -4,6 +4,7 @@
 #include "app/CVerdelApp.h"
 #include "app/Folders.h"
 #include "document/CVerdelDoc.h"
+#include "document/HeightLine.h"
 #include "platform/rm/Root.h"
 #include "platform/ui/MessageBox.h"
 #include "scene3d/CD3DRMWindow.h"
@@ -98,12 +99,9 @@ protected:
         doc = std::make_unique<CVerdelDoc>();
         doc->OnNewDocument();
         doc->ResetPlan();
-        // A hill 9 m high and 24 m across at the plot centre, as a height point raises it.
-        for (int i = 0; i < 128; ++i)
-            for (int j = 0; j < 128; ++j) {
-                const double d = std::hypot(i - 63.5, j - 63.5) * 50.0 / 127;
-                if (d < 12) doc->m_ppHeightGrid[i][j] += float(900 * 0.5 * (1 + std::cos(M_PI * d / 12)));
-            }
+        // One height point: a hill 9 m high at the plot centre, 30 cells wide.
+        doc->AddHeightPoint(64, 64, 900.0f, 30.0f, terrain::kRoleSingle, terrain::kShapeHill);
+        doc->ComputeHeightField();
         frame = new wxFrame(nullptr, wxID_ANY, "3D");
         window = new GardenWindow(frame, *doc);
         frame->SetClientSize(kW, kH);
