@@ -27,6 +27,8 @@ constexpr int kW = 480, kH = 320;
 // The scene build of the garden window, on a new 50 x 50 m project with one hill.
 class GardenWindow : public CD3DRMWindow {
 public:
+    static inline int s_cleanupsWithScene = 0;
+
     GardenWindow(wxWindow* parent, CVerdelDoc& doc) : CD3DRMWindow(parent), m_doc(doc) {}
     ~GardenWindow() override { Cleanup(); }
 
@@ -56,6 +58,7 @@ protected:
         return true;
     }
     void Cleanup() override {
+        if (Manager().GetScene()) ++s_cleanupsWithScene;
         terrain.ReleaseAll();
         sky.ReleaseAll();
     }
@@ -112,9 +115,10 @@ protected:
         }
     }
     void TearDown() override {
-        if (!frame) return;
-        frame->Destroy();
-        wxTheApp->ProcessIdle();
+        if (frame) {
+            frame->Destroy();
+            wxTheApp->ProcessIdle();
+        }
         doc.reset();
     }
     Picture Draw() {
@@ -194,6 +198,23 @@ TEST_F(Terrain3D, WinterFlagPutsTheWinterPicturesOn) {
     EXPECT_GT(r, 150);
     EXPECT_GT(b, 170);
     EXPECT_LT(std::abs(g - b), 40);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Terrain3D, DestroyCleansUpWhileTheSceneStillExists) {
+    ASSERT_TRUE(window->IsRunning());
+    const rm::FramePtr scene = window->Manager().GetScene();
+    GardenWindow::s_cleanupsWithScene = 0;
+    frame->Destroy();
+    frame = nullptr;
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(GardenWindow::s_cleanupsWithScene, 1);
+    // The terrain and sky took their frames out of the scene before it went.
+    EXPECT_TRUE(scene->GetChildren().size() <= 2u);  // the camera and the sun stay
+    for (const rm::FramePtr& child : scene->GetChildren()) EXPECT_TRUE(child->GetVisuals().empty());
 }
 
 }  // namespace
