@@ -1,7 +1,7 @@
 #include "scene3d/CSkyDome.h"
 
 #include "document/CVerdelDoc.h"
-#include "scene3d/CTerrainMesh.h"
+#include "document/TerrainPictures.h"
 
 #include <wx/image.h>
 
@@ -135,7 +135,7 @@ void CSkyDome::SetTextures(int skyId, int groundId) {
 void CSkyDome::SetGroundTexture(const wxString& name) {
     if (name.empty() || !m_pGroundMesh) return;
     rm::TexturePtr texture;
-    if (!m_groundImage.LoadFromFile(CTerrainMesh::TerrainPicturePath(name), &texture)) return;
+    if (!m_groundImage.LoadFromFile(TerrainPicturePath(name), &texture)) return;
     m_pGroundTexture = texture;
     m_pGroundMesh->SetGroupTexture(0, texture);
     m_pGroundMesh->SetGroupMapping(0, rm::MAP_PERSPCORRECT);

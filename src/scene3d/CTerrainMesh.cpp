@@ -2,6 +2,7 @@
 
 #include "app/Folders.h"
 #include "document/CVerdelDoc.h"
+#include "document/TerrainPictures.h"
 #include "platform/fs/Paths.h"
 #include "platform/ui/MessageBox.h"
 
@@ -19,13 +20,6 @@ CTerrainMesh::~CTerrainMesh() {
     ReleaseAll();
     m_innerImage.Release();
     m_outerImage.Release();
-}
-
-wxString CTerrainMesh::TerrainPicturePath(const wxString& name) {
-    const std::string relative = "terrain/" + fsys::ToSlashes(name.utf8_string());
-    const fsys::Path folder = g_strTexturesFolder.utf8_string();
-    const auto found = fsys::Resolve(folder, relative);
-    return wxString::FromUTF8((found ? *found : fsys::Join(folder, relative)).string());
 }
 
 bool CTerrainMesh::Create(rm::Root* root, const rm::FramePtr& scene, int rows, int columns, float width,

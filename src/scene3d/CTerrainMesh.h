@@ -41,10 +41,8 @@ public:
     // Everything 3D goes; safe to call again.
     void ReleaseAll();
 
-    // The file of a picture of the textures folder's "terrain" subfolder (found ignoring case).
-    static wxString TerrainPicturePath(const wxString& name);
-
-    CTextureImage& InnerImage() { return m_innerImage; }
+    // The picture the document composes the ground texture into.
+    CTextureImage* GetInnerImage() override { return &m_innerImage; }
     const rm::MeshPtr& GridMesh() const { return m_pGridMesh; }
     const rm::MeshPtr& SkirtMesh() const { return m_pSkirtMesh; }
     const rm::FramePtr& GridFrame() const { return m_pGridFrame; }

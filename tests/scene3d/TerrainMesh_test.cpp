@@ -4,6 +4,7 @@
 
 #include "app/Folders.h"
 #include "document/CVerdelDoc.h"
+#include "document/ScenePointers.h"
 #include "platform/rm/Root.h"
 #include "platform/ui/MessageBox.h"
 
@@ -185,6 +186,24 @@ TEST(TerrainMesh, ReleaseTakesTheFramesOutAndCanRunTwice) {
     t.mesh.ReleaseAll();
     EXPECT_TRUE(t.scene->GetChildren().empty());
     EXPECT_FALSE(t.mesh.GridMesh());
+}
+
+TEST(TerrainMesh, GroundTextureComposedByTheDocumentReachesTheGridTexture) {
+    g_strAppFolder = wxString::FromUTF8(HORTIVO_SAMPLE_DATA);
+    Terrain t;
+    t.mesh.LoadInnerTexture(true);
+    const rm::TexturePtr texture = t.mesh.GridMesh()->GetGroup(0)->texture;
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->GetWidth(), 1024);
+    const std::vector<std::uint32_t> before = texture->Pixels();
+
+    g_pTerrainMesh = &t.mesh;
+    t.doc.RebuildTerrainTexture();  // the season's "trawa01.jpg" tiled over the plot
+    g_pTerrainMesh = nullptr;
+    const CTextureImage& inner = *t.mesh.GetInnerImage();
+    EXPECT_NE(texture->Pixels(), before);
+    for (size_t k = 0; k < texture->Pixels().size(); k += 4099)
+        EXPECT_EQ(texture->Pixels()[k], inner.Pixels()[k] & 0xFFFFFFu) << k;
 }
 
 TEST(TerrainMeshDeathTest, MissingDefaultPictureEndsTheProgram) {
