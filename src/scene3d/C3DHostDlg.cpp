@@ -3,15 +3,12 @@
 #include "document/ScenePointers.h"
 #include "scene3d/C3DHostWindow.h"
 #include "scene3d/C3DPanelState.h"
+#include "scene3d/C3DWindow.h"
 #include "scene3d/CCameraSet.h"
 #include "scene3d/CNavigationKeys.h"
-#include "scene3d/DisplayOptions.h"
-
-#if HORTIVO_HAVE_3D_WINDOW
-#include "scene3d/C3DWindow.h"
 #include "scene3d/CSkyDome.h"
 #include "scene3d/CTerrainMesh.h"
-#endif
+#include "scene3d/DisplayOptions.h"
 
 #include <wx/app.h>
 #include <wx/event.h>
@@ -22,20 +19,16 @@ C3DHostDlg::C3DHostDlg() {
     g_bLinearFiltering = true;
     g_bDayMode = 1;
     g_nLightLevel = 40;
-#if HORTIVO_HAVE_3D_WINDOW
     m_pTerrain = std::make_unique<CTerrainMesh>();
     m_pSky = std::make_unique<CSkyDome>();
     g_pTerrainMesh = m_pTerrain.get();
     g_pSkyDome = m_pSky.get();
-#endif
 }
 
 C3DHostDlg::~C3DHostDlg() {
     DestroyWindow();
-#if HORTIVO_HAVE_3D_WINDOW
     if (g_pTerrainMesh == m_pTerrain.get()) g_pTerrainMesh = nullptr;
     if (g_pSkyDome == m_pSky.get()) g_pSkyDome = nullptr;
-#endif
 }
 
 void C3DHostDlg::SetView(wxWindow* planView, CVerdelDoc* doc, std::function<bool()> designMode) {
@@ -72,11 +65,7 @@ void C3DHostDlg::DestroyWindow() {
 }
 
 C3DWindow* C3DHostDlg::Get3DWindow() const {
-#if HORTIVO_HAVE_3D_WINDOW
     return m_p3DWindow.get();
-#else
-    return nullptr;
-#endif
 }
 
 bool C3DHostDlg::IsVisible() const { return m_pWindow && m_pWindow->IsShown(); }
@@ -84,7 +73,6 @@ bool C3DHostDlg::IsVisible() const { return m_pWindow && m_pWindow->IsShown(); }
 void C3DHostDlg::CreateViewWindow() {
     if (!m_bCreationPending || !m_pWindow) return;
     m_bCreationPending = 0;
-#if HORTIVO_HAVE_3D_WINDOW
     auto* view = new C3DWindow(m_pWindow.get(), *m_pTerrain, *m_pSky, g_cameraSet, m_viewState);
     view->SetDocument(m_pDoc);
     view->SetSoftwareOnly(!g_bHardwareAcceleration);
@@ -92,33 +80,22 @@ void C3DHostDlg::CreateViewWindow() {
     m_p3DWindow = view;
     FitViewWindow();
     view->Show();
-#endif
 }
 
 void C3DHostDlg::FitViewWindow() {
-#if HORTIVO_HAVE_3D_WINDOW
     if (m_pWindow && m_p3DWindow) m_p3DWindow->SetSize(m_pWindow->GetClientSize());
-#endif
 }
 
 void C3DHostDlg::Render() {
-#if HORTIVO_HAVE_3D_WINDOW
     if (m_p3DWindow) m_p3DWindow->Render(0.0f);
-#endif
 }
 
 void C3DHostDlg::RefreshScene() {
-#if HORTIVO_HAVE_3D_WINDOW
     if (m_p3DWindow) m_p3DWindow->RefreshScene();
-#endif
 }
 
 void C3DHostDlg::SelectCamera(int index) {
-#if HORTIVO_HAVE_3D_WINDOW
     if (m_p3DWindow) m_p3DWindow->SelectCamera(index);
-#else
-    g_cameraSet.SetCurrentIndex(index);
-#endif
     if (m_pPlanView) m_pPlanView->Refresh();
 }
 
@@ -160,39 +137,27 @@ void C3DHostDlg::SendPlanCommand(int id) {
 }
 
 void C3DHostDlg::FocusView() {
-#if HORTIVO_HAVE_3D_WINDOW
     if (IsVisible() && m_p3DWindow) m_p3DWindow->SetFocus();
-#endif
 }
 
-void C3DHostDlg::SetAmbientLevel([[maybe_unused]] float level) {
-#if HORTIVO_HAVE_3D_WINDOW
+void C3DHostDlg::SetAmbientLevel(float level) {
     if (m_p3DWindow) m_p3DWindow->SetAmbientLevel(level);
-#endif
 }
 
-void C3DHostDlg::SetTerrainQuality([[maybe_unused]] rm::Quality quality) {
-#if HORTIVO_HAVE_3D_WINDOW
+void C3DHostDlg::SetTerrainQuality(rm::Quality quality) {
     if (m_p3DWindow) m_p3DWindow->SetTerrainQuality(quality);
-#endif
 }
 
-void C3DHostDlg::ApplyFog([[maybe_unused]] const scenefog::FogSettings& settings) {
-#if HORTIVO_HAVE_3D_WINDOW
+void C3DHostDlg::ApplyFog(const scenefog::FogSettings& settings) {
     if (m_p3DWindow) m_p3DWindow->ApplyFog(settings);
-#endif
 }
 
-void C3DHostDlg::SetField([[maybe_unused]] float field) {
-#if HORTIVO_HAVE_3D_WINDOW
+void C3DHostDlg::SetField(float field) {
     if (m_p3DWindow) m_p3DWindow->SetField(field);
-#endif
 }
 
-void C3DHostDlg::OnIdleTick([[maybe_unused]] bool animate) {
-#if HORTIVO_HAVE_3D_WINDOW
+void C3DHostDlg::OnIdleTick(bool animate) {
     if (m_p3DWindow && IsVisible()) m_p3DWindow->OnIdleTick(animate);
-#endif
 }
 
 bool C3DHostDlg::IsSkyMoving() const { return m_pPanelState && !m_pPanelState->bSkyStill; }

@@ -8,7 +8,6 @@
 #pragma once
 
 #include "scene3d/C3DViewState.h"
-#include "scene3d/Have3DWindow.h"
 #include "scene3d/SceneFog.h"
 
 #include "platform/rm/Types.h"
@@ -97,11 +96,9 @@ public:
     CVerdelDoc* GetDocument() const { return m_pDoc; }
 
 private:
-#if HORTIVO_HAVE_3D_WINDOW
     std::unique_ptr<CTerrainMesh> m_pTerrain;
     std::unique_ptr<CSkyDome> m_pSky;
     wxWeakRef<C3DWindow> m_p3DWindow;
-#endif
     wxWeakRef<C3DHostWindow> m_pWindow;
     wxWindow* m_pPlanView = nullptr;
     CVerdelDoc* m_pDoc = nullptr;

@@ -1,7 +1,5 @@
 #include "scene3d/C3DWindow.h"
 
-#if HORTIVO_HAVE_3D_WINDOW
-
 #include "document/CVerdelDoc.h"
 #include "document/ScenePointers.h"
 #include "elements/CPlanElement.h"
@@ -415,4 +413,3 @@ void C3DWindow::SetField(float field) {
     if (const rm::ViewportPtr& viewport = Manager().GetViewport()) viewport->SetField(field);
 }
 
-#endif  // HORTIVO_HAVE_3D_WINDOW

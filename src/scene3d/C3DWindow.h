@@ -8,10 +8,6 @@
 // the camera presets) belongs to the host and is handed in.
 #pragma once
 
-#include "scene3d/Have3DWindow.h"
-
-#if HORTIVO_HAVE_3D_WINDOW
-
 #include "scene3d/C3DViewState.h"
 #include "scene3d/CCameraSet.h"
 #include "scene3d/CD3DRMWindow.h"
@@ -109,4 +105,3 @@ private:
     unsigned m_nRenderMode = rm::RENDERMODE_BLENDEDTRANSPARENCY | rm::RENDERMODE_SORTEDTRANSPARENCY;
 };
 
-#endif  // HORTIVO_HAVE_3D_WINDOW

@@ -113,9 +113,7 @@ protected:
             [](wxWindow* parent) { return Filler(parent, 260); }, [](wxWindow* parent) { return Filler(parent, 90); },
             nullptr);
         host->Create(frame, C3DHostDlg::PlaceAtLowerRight(*toolView));
-#if HORTIVO_HAVE_3D_WINDOW
         WaitFor([&] { return host->Get3DWindow() && host->Get3DWindow()->IsRunning(); });
-#endif
     }
 
     void TearDown() override {
@@ -137,7 +135,6 @@ protected:
         return filler;
     }
 
-#if HORTIVO_HAVE_3D_WINDOW
     bool Running() const { return host->Get3DWindow() && host->Get3DWindow()->IsRunning(); }
     Picture Draw() {
         C3DWindow* view = host->Get3DWindow();
@@ -147,7 +144,6 @@ protected:
         if (!p.Ok()) p.w = p.h = 0;
         return p;
     }
-#endif
 
     void Click(wxWindow* control, wxEventType type) {
         wxCommandEvent event(type, control->GetId());

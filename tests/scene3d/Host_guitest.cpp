@@ -7,9 +7,7 @@
 #include "scene3d/C3DHostWindow.h"
 #include "scene3d/CFogDlg.h"
 #include "scene3d/CNavigationKeys.h"
-#if HORTIVO_HAVE_3D_WINDOW
 #include "scene3d/CTerrainMesh.h"
-#endif
 
 #include <wx/checkbox.h>
 #include <wx/dcmemory.h>
@@ -34,12 +32,10 @@ TEST_F(Host3D, FloatsAtTheLowerRightOfTheToolPaneAndMakesTheViewAtItsFirstPaint)
     EXPECT_EQ(rect.GetRight(), pane.GetRight());
     EXPECT_EQ(rect.GetBottom(), pane.GetBottom());
     EXPECT_EQ(host->GetWindow()->GetTitle(), "3D");
-#if HORTIVO_HAVE_3D_WINDOW
     ASSERT_TRUE(Running());
     EXPECT_FALSE(host->IsCreationPending());
     EXPECT_EQ(host->Get3DWindow()->GetName(), "D3D");
     EXPECT_EQ(host->Get3DWindow()->GetSize(), host->GetWindow()->GetClientSize());
-#endif
     // The close box only hides; a reset's DestroyWindow sets creation pending again.
     host->GetWindow()->Close();
     EXPECT_TRUE(host->GetWindow());
@@ -68,9 +64,7 @@ TEST_F(Host3D, ViewAngleFieldIsHeldBetweenOneAndHundredFifty) {
         EXPECT_FLOAT_EQ(g_fFieldOfView, c.angle * 0.017453333f) << c.typed;
     }
     EXPECT_NEAR(57 * C3DControlPanel::kRadiansPerDegree, 0.99484f, 1e-5f);
-#if HORTIVO_HAVE_3D_WINDOW
     EXPECT_FLOAT_EQ(host->Get3DWindow()->Manager().GetViewport()->GetField(), 0.017453333f);
-#endif
 }
 
 TEST_F(Host3D, EyeLevelLockKeepsTheFourthCameraModeAway) {
@@ -102,9 +96,7 @@ TEST_F(Host3D, SkyDriftAndTerrainButtonsFlipTheirState) {
     Click(panel->FlatButton(C3DControlPanel::kTerrainDisplay), wxEVT_BUTTON);
     EXPECT_FALSE(g_bTexturedTerrain);
     EXPECT_EQ(panel->TerrainDisplayIcon(), 226);
-#if HORTIVO_HAVE_3D_WINDOW
     EXPECT_EQ(static_cast<CTerrainMesh*>(g_pTerrainMesh)->Quality(), 72u);
-#endif
     Click(panel->FlatButton(C3DControlPanel::kTerrainDisplay), wxEVT_BUTTON);
     EXPECT_TRUE(g_bTexturedTerrain);
 }
@@ -161,8 +153,6 @@ TEST_F(Host3D, FogDialogTakesVisibilityFromFifteenToHundredFive) {
     EXPECT_EQ(image.GetRed(0, 0), 0);
     EXPECT_EQ(image.GetRed(19, 9), 0);
 }
-
-#if HORTIVO_HAVE_3D_WINDOW
 
 TEST_F(Host3D, KeysPressedInTheViewMoveTheCamera) {
     ASSERT_TRUE(Running());
@@ -338,7 +328,5 @@ TEST_F(Host3D, ScreenshotOfHostAndPanel) {
     if (wxExecute(wxString::FromUTF8(command), wxEXEC_SYNC) != 0) GTEST_SKIP() << "no screen grabber";
     EXPECT_TRUE(std::filesystem::exists(file));
 }
-
-#endif  // HORTIVO_HAVE_3D_WINDOW
 
 }  // namespace

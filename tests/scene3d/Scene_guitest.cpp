@@ -3,8 +3,6 @@
 // right button's release.
 #include "Host3DFixture.h"
 
-#if HORTIVO_HAVE_3D_WINDOW
-
 #include "document/CUndoRecord.h"
 #include "document/ScenePointers.h"
 #include "../support/FakeElement.h"
@@ -198,4 +196,3 @@ TEST_F(Scene3D, RightDragTurnsTheCameraAndOnlyItsOwnReleaseCounts) {
 
 }  // namespace
 
-#endif  // HORTIVO_HAVE_3D_WINDOW
