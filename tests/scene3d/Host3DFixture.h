@@ -60,10 +60,12 @@ struct Picture {
                 sum += std::abs(R(At(x, y)) - grey) + std::abs(G(At(x, y)) - grey) + std::abs(B(At(x, y)) - grey);
         return n ? int(sum / n) : 0;
     }
-    int DifferentPixels(const Picture& other) const {
+    int DifferentPixels(const Picture& other) const { return DifferentPixels(other, 0, h); }
+    // Between rows y0 and y1 (the clouds drift with every frame, so sky rows differ anyway).
+    int DifferentPixels(const Picture& other, int y0, int y1) const {
         if (!Ok() || other.px.size() != px.size()) return -1;
         int n = 0;
-        for (std::size_t i = 0; i < px.size(); ++i) n += px[i] != other.px[i];
+        for (std::size_t i = std::size_t(y0) * w; i < std::size_t(y1) * w; ++i) n += px[i] != other.px[i];
         return n;
     }
 };

@@ -247,7 +247,7 @@ TEST_F(Host3D, FogDrawsTheDistanceInTheFogGrey) {
     panel->FogCheck()->SetValue(false);
     Click(panel->FogCheck(), wxEVT_CHECKBOX);
     EXPECT_FALSE(scene->GetSceneFog().enabled);
-    EXPECT_LT(Draw().DifferentPixels(clear), clear.w * clear.h / 100);
+    EXPECT_LT(Draw().DifferentPixels(clear, clear.h / 2, clear.h), clear.w * clear.h / 200);
 }
 
 TEST_F(Host3D, DayAndNightChangeTheLight) {
@@ -276,7 +276,7 @@ TEST_F(Host3D, DayAndNightChangeTheLight) {
     Click(panel->FlatButton(C3DControlPanel::kDayNight), wxEVT_BUTTON);  // off: daylight again
     EXPECT_FALSE(g_bDayNightOn);
     EXPECT_FALSE(panel->LightSlider()->IsEnabled());
-    EXPECT_LT(Draw().DifferentPixels(day), day.w * day.h / 100);
+    EXPECT_LT(Draw().DifferentPixels(day, day.h / 2, day.h), day.w * day.h / 200);
     g_nLightLevel = 40;
 }
 
