@@ -60,6 +60,8 @@ bool C3DHostDlg::Create(wxWindow* owner, const wxRect& screenRect) {
 void C3DHostDlg::DestroyWindow() {
     m_bCreationPending = 1;
     m_bFullScreen = false;
+    // Without a 3D view no key steers; the filter leaves before the toolkit does.
+    CNavigationKeys::Instance().Uninstall();
     if (m_pWindow) m_pWindow->Destroy();
     m_pWindow = nullptr;
 }
@@ -120,6 +122,12 @@ void C3DHostDlg::SetFullScreen(bool on, const wxRect& area) {
         m_pWindow->SetWindowStyleFlag(m_savedStyle);
         m_pWindow->SetSize(m_savedRect);
     }
+    FitViewWindow();
+}
+
+void C3DHostDlg::PlaceFullScreen(const wxRect& area) {
+    if (!m_pWindow || !m_bFullScreen || area.IsEmpty()) return;
+    m_pWindow->SetSize(area);
     FitViewWindow();
 }
 

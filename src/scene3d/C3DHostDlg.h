@@ -77,6 +77,8 @@ public:
     // window's own style and place again.
     void SetFullScreen(bool on, const wxRect& area = wxRect());
     bool IsFullScreen() const { return m_bFullScreen; }
+    // The main window moved or resized while the 3D view covers it: the new place.
+    void PlaceFullScreen(const wxRect& area);
     void InvalidatePlan();
     void SendPlanCommand(int id);
     void FocusView();

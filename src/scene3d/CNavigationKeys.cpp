@@ -22,8 +22,10 @@ bool AimsAtTextField(const wxEvent& event) {
 }  // namespace
 
 CNavigationKeys& CNavigationKeys::Instance() {
-    static CNavigationKeys keys;
-    return keys;
+    // Never destroyed: a program ending through exit() may still have the filter installed,
+    // and a filter must not be destroyed while the toolkit lists it.
+    static CNavigationKeys* keys = new CNavigationKeys;
+    return *keys;
 }
 
 void CNavigationKeys::Install() {

@@ -1,0 +1,25 @@
+#include "scene3d/C3DProjectWindows.h"
+
+#include "planview/CVerdelView.h"
+
+void C3DProjectWindows::Create(wxWindow* owner, CToolView& pane, wxWindow* planView, CVerdelDoc* doc,
+                               const CToolView::PanelMaker& palette, const CToolView::PanelMaker& coordinates,
+                               C3DControlPanel::Hooks hooks, std::function<bool()> designMode) {
+    m_host.SetView(planView, doc, std::move(designMode));
+    pane.InitPanels(
+        [&](wxWindow* parent) {
+            auto* panel = new C3DControlPanel(parent, m_panelState);
+            panel->Set3DHost(&m_host);
+            panel->SetOwner(doc, std::move(hooks));
+            m_pPanel = panel;
+            return panel;
+        },
+        palette, coordinates, dynamic_cast<CVerdelView*>(planView));
+    m_host.Create(owner, C3DHostDlg::PlaceAtLowerRight(pane));
+}
+
+void C3DProjectWindows::Destroy(CToolView* pane) {
+    m_host.DestroyWindow();
+    if (pane) pane->DestroyPanels();
+    m_pPanel = nullptr;
+}

@@ -1,0 +1,36 @@
+// The 3D side of a project's windows, as the plan view keeps them: the floating 3D host and
+// the 3D control panel's values live for the whole process; their windows are made by every
+// project set-up (Create, which also has the tool pane make its three panels) and destroyed by
+// every plan reset (Destroy).
+#pragma once
+
+#include "app/CToolView.h"
+#include "scene3d/C3DControlPanel.h"
+#include "scene3d/C3DHostDlg.h"
+#include "scene3d/C3DPanelState.h"
+
+#include <functional>
+
+class CVerdelDoc;
+class wxWindow;
+
+class C3DProjectWindows {
+public:
+    C3DProjectWindows() { m_host.SetPanelState(&m_panelState); }
+
+    // `owner` is the main window; the host floats at the lower right of `pane`. The palette
+    // and the coordinates bar come from their own makers (empty while they do not exist).
+    void Create(wxWindow* owner, CToolView& pane, wxWindow* planView, CVerdelDoc* doc,
+                const CToolView::PanelMaker& palette, const CToolView::PanelMaker& coordinates,
+                C3DControlPanel::Hooks hooks = {}, std::function<bool()> designMode = {});
+    void Destroy(CToolView* pane);
+
+    C3DHostDlg& Host() { return m_host; }
+    C3DPanelState& PanelState() { return m_panelState; }
+    C3DControlPanel* Panel() const { return m_pPanel.get(); }
+
+private:
+    C3DHostDlg m_host;
+    C3DPanelState m_panelState;
+    wxWeakRef<C3DControlPanel> m_pPanel;
+};

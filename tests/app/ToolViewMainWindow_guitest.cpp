@@ -1,0 +1,88 @@
+// The program's main window with a project's 3D windows: the tool pane shows the three panels
+// under their headers and the 3D view floats at the pane's lower right.
+#include "app/CMainFrame.h"
+#include "app/CToolView.h"
+#include "app/CVerdelApp.h"
+#include "app/Folders.h"
+#include "controls/CIconButton.h"
+#include "planview/CVerdelView.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/MessageBox.h"
+#include "scene3d/C3DHostWindow.h"
+#include "scene3d/C3DProjectWindows.h"
+#include "scene3d/C3DWindow.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/utils.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+namespace {
+
+void Pump(int ms) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+        wxYield();
+        wxTheApp->ProcessIdle();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+wxWindow* Filler(wxWindow* parent, int height) {
+    auto* filler = new wxWindow(parent, wxID_ANY, wxDefaultPosition, wxSize(-1, height));
+    filler->SetMinSize(wxSize(-1, height));
+    return filler;
+}
+
+TEST(ToolViewMainWindow, ShowsThePanelsAndTheFloating3DViewAtThePanesLowerRight) {
+    registry::WriteRecentFiles({}, 4);
+    ui::MessageCapture messages;
+    ASSERT_TRUE(wxTheApp->CallOnInit());
+    // The sample data, whatever the start-up found.
+    const std::filesystem::path data = HORTIVO_SAMPLE_DATA;
+    g_strAppFolder = wxString::FromUTF8(data.string());
+    g_strTexturesFolder = wxString::FromUTF8((data / "Tekstury").string());
+    CMainFrame* frame = wxGetApp().GetMainFrame();
+    ASSERT_NE(frame, nullptr);
+    frame->SetSize(0, 0, 1280, 900);
+    Pump(150);
+    frame->ApplyLayout();
+    Pump(50);
+    CToolView* pane = frame->GetToolView();
+    ASSERT_NE(pane, nullptr);
+
+    C3DProjectWindows windows;
+    windows.Create(frame, *pane, frame->GetPlanView(), wxGetApp().GetDocument(),
+                   [](wxWindow* parent) { return Filler(parent, 240); },
+                   [](wxWindow* parent) { return Filler(parent, 80); });
+    C3DHostDlg& host = windows.Host();
+    Pump(100);
+    for (int i = 0; i < 300 && !(host.Get3DWindow() && host.Get3DWindow()->IsRunning()); ++i) Pump(10);
+
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(pane->GetHeader(i)->IsShown());
+        ASSERT_NE(pane->GetPanel(i), nullptr);
+        EXPECT_EQ(pane->GetPanel(i)->GetParent(), pane);
+    }
+    EXPECT_EQ(pane->GetPanel(0), windows.Panel());
+    ASSERT_TRUE(host.GetWindow());
+    const wxRect paneRect = pane->GetScreenRect();
+    for (int i = 0; i < 50 && host.GetWindow()->GetScreenRect().GetBottomRight() != paneRect.GetBottomRight(); ++i)
+        Pump(10);
+    EXPECT_EQ(host.GetWindow()->GetScreenRect().GetBottomRight(), paneRect.GetBottomRight());
+    EXPECT_EQ(host.GetWindow()->GetSize(), wxSize(C3DHostDlg::kWidth, C3DHostDlg::kHeight));
+    ASSERT_TRUE(host.Get3DWindow() && host.Get3DWindow()->IsRunning());
+
+    // The reset: the panels and the host go, the pane keeps its headers for the next set-up.
+    windows.Destroy(pane);
+    Pump(50);
+    EXPECT_EQ(pane->GetPanel(0), nullptr);
+    EXPECT_TRUE(host.IsCreationPending());
+    frame->Close(true);
+    Pump(50);
+}
+
+}  // namespace
