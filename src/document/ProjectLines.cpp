@@ -1,0 +1,37 @@
+#include "document/ProjectLines.h"
+
+namespace projectfile {
+
+bool TakeLine(const Lines& lines, size_t& pos, std::string& line) {
+    if (pos >= lines.size()) return false;
+    line = lines[pos++];
+    return true;
+}
+
+wxString TakeText(const Lines& lines, size_t& pos) {
+    std::string line;
+    if (!TakeLine(lines, pos, line)) return wxString();
+    return text::FromCp1250(line);
+}
+
+int TakeCount(const Lines& lines, size_t& pos, size_t linesPerItem) {
+    int count = 0;
+    if (ScanLine(lines, pos, "%d", &count) != 1 || count < 0) return 0;
+    const size_t left = lines.size() - pos;
+    const size_t most = linesPerItem == 0 ? left : left / linesPerItem;
+    return static_cast<size_t>(count) > most ? static_cast<int>(most) : count;
+}
+
+void AddText(Lines& lines, const wxString& textLine) { lines.push_back(text::ToCp1250(textLine)); }
+
+bool SkipBlockEnd(const Lines& lines, size_t& pos) {
+    for (size_t i = pos; i < lines.size(); ++i) {
+        if (!lines[i].empty() && lines[i][0] == '}') {
+            pos = i + 1;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace projectfile
