@@ -17,6 +17,7 @@ constexpr Entry kStrings[] = {
     {57600, "Utwórz nowy dokument\nNowy"},
     {57601, "Otwórz istniejący dokument\nOtwórz"},
     {57603, "Zapisz otwarty dokument\nZapisz"},
+    {61450, "Wystąpił błąd podczas ładowania pliku graficznego."},
 };
 
 }  // namespace

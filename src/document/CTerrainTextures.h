@@ -1,0 +1,27 @@
+// The ground texture names of the terrain mesh and which pair is in force. The document, the
+// undo stack, the seasons dialog and the control panel write the names and the flag directly
+// and then call SetTextures. The terrain mesh derives from this and also puts the outer
+// picture onto its skirt.
+#pragma once
+
+#include <wx/string.h>
+
+class CTerrainTextures {
+public:
+    virtual ~CTerrainTextures() = default;
+
+    // Stores the pair in the slots of the season in force.
+    virtual void SetTextures(const wxString& inner, const wxString& outer);
+
+    // Every new project starts with these.
+    void ResetNames();
+
+    const wxString& InnerName() const { return m_bWinter ? m_strWinterInner : m_strSummerInner; }
+    const wxString& OuterName() const { return m_bWinter ? m_strWinterOuter : m_strSummerOuter; }
+
+    bool m_bWinter = false;
+    wxString m_strWinterInner = "snieg.jpg";
+    wxString m_strWinterOuter = "snieg.jpg";
+    wxString m_strSummerInner = "trawa01.jpg";
+    wxString m_strSummerOuter = "ziemia.jpg";
+};

@@ -1,0 +1,120 @@
+// The one document of the program, reused for every new and opened project: the plot, the
+// terrain height model, the elements, the labels, the undo history, the background picture,
+// the month and the sky picture, and the plan geometry the plan view keeps for element drawing.
+//
+// Lifetime: constructed once (screen drawing objects made), then per project either
+//   new:    plan view reset -> OnNewDocument() -> (project set-up) ResetPlan()
+//   opened: the project reader sets m_bObjectsPending, reads the header, calls ResetPlan()
+//           (the month just read stays), later reads the element blocks.
+// Title, path and modified flag come from CDocumentBase.
+#pragma once
+
+#include "document/CDocumentBase.h"
+#include "document/CPlanLabelList.h"
+#include "document/CUndoStack.h"
+#include "document/ContourPoint.h"
+#include "document/HeightPoint.h"
+#include "elements/CElementList.h"
+
+#include <wx/string.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class CBackgroundPictures;
+class CPlanLabel;
+class CVerdelView;
+
+class CVerdelDoc : public CDocumentBase {
+public:
+    CVerdelDoc();
+    ~CVerdelDoc() override;
+
+    // A new project: terrain texture names reset, labels and undo emptied, title from
+    // m_strNextTitle (then cleared) or "Ogród1", one empty height area and no levels. Leaves
+    // the plot, month, sky id, height points, elements and grid to ResetPlan.
+    bool OnNewDocument() override;
+
+    // The clean slate before a plan is built: undo, height points and elements emptied, the
+    // texture cache emptied, a flat 128 x 128 grid over the current plot, month 7 unless a
+    // project's element blocks are pending. Keeps areas, labels, sky id and background.
+    void ResetPlan();
+
+    // Note the order: nodes along the length (Y) first. Cell sizes become width / (nodesX - 1)
+    // and length / (nodesY - 1); every node is 300.0 (the base level).
+    void AllocateHeightGrid(int nodesY, int nodesX, float width, float length);
+    bool HasHeightGrid() const { return !m_ppHeightGrid.empty(); }
+
+    void CreateScreenDrawingObjects();
+    void CreatePrinterDrawingObjects(int dpiX, int dpiY);
+    void DeleteDrawingObjects();
+
+    // A label with that text at (x, y) metres from the plot centre, as one undo step; an empty
+    // text does nothing.
+    void AddLabel(const wxString& text, float x, float y);
+    CPlanLabel* FindLabelAt(float x, float y) const;
+
+    // The plan view, and its background pictures, as the frame and the plan view hand them
+    // over; null before they exist.
+    CVerdelView* GetPlanView() const { return m_pPlanView; }
+    void SetPlanView(CVerdelView* view) { m_pPlanView = view; }
+    CBackgroundPictures* GetBackgroundPictures() const { return m_pBackgroundPictures; }
+    void SetBackgroundPictures(CBackgroundPictures* pictures) { m_pBackgroundPictures = pictures; }
+
+    // Fills m_plantSummary for printing. `lookup` gives a species' Polish and Latin names from
+    // the plant catalogue, false for a species it does not know (that species is left out).
+    using PlantNameLookup = std::function<bool(int speciesId, wxString& polish, wxString& latin)>;
+    void BuildPlantSummary(const PlantNameLookup& lookup);
+
+    static float MaxFloat(float a, float b) { return a > b ? a : b; }
+    static float MinFloat(float a, float b) { return a < b ? a : b; }
+
+    // The terrain height model. AddHeightPoint returns 1 when a point was added, 2 when the
+    // single point at that node was updated.
+    int AddHeightPoint(int nodeX, int nodeY, float height, float slope, int role, int shape);
+    void DeleteHeightPoint(int nodeX, int nodeY);
+    void DeleteHeightArea(int index);  // -1: the most recent area
+    void SetLastAreaPoints(const HeightArea& points);
+    void ComputeHeightField();
+    void ApplyHeightAreas();
+    // Paints the season's ground and every flower bed into the terrain texture.
+    virtual void RebuildTerrainTexture();
+
+    size_t m_posReadLine = 0;            // cursor into m_lines while a project is read
+    int m_nMonth = 7;
+    wxString m_strNextTitle;             // title of the next new project (set by a load)
+    std::vector<std::string> m_lines;    // the project file's lines while it is read or written
+    std::vector<wxString> m_plantSummary;
+    int m_nGridNodesX = 32;
+    int m_nGridNodesY = 32;
+    float m_fPlotWidth = 50.0f;          // metres, plan X
+    float m_fPlotLength = 50.0f;         // metres, plan Y
+    float m_fCellWidth = 0.0f;           // set with the grid
+    float m_fCellLength = 0.0f;
+    int m_nSkyId = 40;                   // 40 .. 58
+    int m_nPlotWidthPx = 10;             // kept by the plan view
+    int m_nPlotLengthPx = 10;
+    int m_nMarginX = 0;
+    int m_nMarginY = 0;
+    CElementList m_elements;
+    CUndoStack m_undo;
+    std::vector<HeightPoint> m_heightPoints;
+    std::vector<ContourPoint> m_contourPoints;  // rebuilt on demand, never saved
+    CPlanLabelList m_labels;
+    std::vector<HeightArea> m_heightAreas;  // finished areas, then the one being drawn
+    std::vector<float> m_areaLevels;        // one per finished area
+    float m_fBackgroundScale = 1.0f;
+    wxString m_strBackgroundFile;           // a name in the textures' "eigene" folder
+    int m_bPrintPolishNames = 0;
+    int m_bPrintLatinNames = 0;
+    unsigned char m_bObjectsPending = 0;    // a read project's element blocks still wait
+    float m_fZoom = 1.0f;                   // pixels per grid cell; the plan view sets 0.2
+    float m_fPixelsPerMetre = 10.0f;        // (nodes X - 1) * zoom / plot width
+    // m_nGridNodesX rows of m_nGridNodesY heights in cm + 300; empty until the first reset.
+    std::vector<std::vector<float>> m_ppHeightGrid;
+
+private:
+    CVerdelView* m_pPlanView = nullptr;
+    CBackgroundPictures* m_pBackgroundPictures = nullptr;
+};

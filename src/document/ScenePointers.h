@@ -1,0 +1,11 @@
+// Process-wide pointers to the 3D scenery the document writes to. They stay null until the 3D
+// window exists; every caller checks them.
+#pragma once
+
+class CTerrainTextures;
+class CSkyTextures;
+class CTextureStore;
+
+extern CTerrainTextures* g_pTerrainMesh;
+extern CSkyTextures* g_pSkyDome;
+extern CTextureStore* g_pTextureStore;

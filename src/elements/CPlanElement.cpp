@@ -1,0 +1,52 @@
+#include "elements/CPlanElement.h"
+
+#include "document/CVerdelDoc.h"
+
+int g_nNextElementId = 1;
+int g_nNextGroupId = 1;
+
+namespace {
+CVerdelDoc* g_pCurrentDoc = nullptr;
+}
+
+CPlanElement::CPlanElement() : m_nId(g_nNextElementId++) {}
+
+CPlanElement::CPlanElement(const CPlanElement& other) : m_nId(g_nNextElementId++) { *this = other; }
+
+CPlanElement& CPlanElement::operator=(const CPlanElement& other) {
+    m_nGroupId = other.m_nGroupId;
+    m_bAbsoluteHeight = other.m_bAbsoluteHeight;
+    m_fAbsoluteHeight = other.m_fAbsoluteHeight;
+    m_fElevation = other.m_fElevation;
+    m_nKind = other.m_nKind;
+    m_nType = other.m_nType;
+    m_bSelected = other.m_bSelected;
+    m_bActive = other.m_bActive;
+    m_bLocked = other.m_bLocked;
+    return *this;
+}
+
+void CPlanElement::SetState(const CElementState&, int) {}
+void CPlanElement::GetState(CElementState&, int) {}
+bool CPlanElement::HitTest(float, float) { return false; }
+bool CPlanElement::IsInRect(float, float, float, float) { return false; }
+void CPlanElement::Load(const std::vector<std::string>&, size_t&) {}
+void CPlanElement::Save(std::vector<std::string>&) {}
+void CPlanElement::Draw(wxDC&) {}
+void CPlanElement::Select(bool) {}
+void CPlanElement::Update3D() {}
+void CPlanElement::Remove3D() {}
+
+void CPlanElement::SetCurrentDocument(CVerdelDoc* doc) { g_pCurrentDoc = doc; }
+CVerdelDoc* CPlanElement::GetCurrentDocument() { return g_pCurrentDoc; }
+
+void CPlanElement::MetresToPlanPixel(float x, float y, int& px, int& py) {
+    const CVerdelDoc* doc = g_pCurrentDoc;
+    if (!doc) {
+        px = py = 0;
+        return;
+    }
+    const float scale = doc->m_fPixelsPerMetre;
+    px = doc->m_nMarginX + static_cast<int>((x + doc->m_fPlotWidth / 2) * scale);
+    py = doc->m_nMarginY + doc->m_nPlotLengthPx - static_cast<int>((y + doc->m_fPlotLength / 2) * scale);
+}
