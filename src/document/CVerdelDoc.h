@@ -14,6 +14,8 @@
 #include "document/CUndoStack.h"
 #include "document/ContourPoint.h"
 #include "document/HeightPoint.h"
+#include "document/ModelPaths.h"
+#include "document/ProjectLines.h"
 #include "elements/CElementList.h"
 
 #include <wx/string.h>
@@ -67,6 +69,31 @@ public:
     using PlantNameLookup = std::function<bool(int speciesId, wxString& polish, wxString& latin)>;
     void BuildPlantSummary(const PlantNameLookup& lookup);
 
+    // The project file (".vdl", code page 1250 lines ending CR LF). Storing empties the undo
+    // history first, so elements deleted but kept for undo go for good, and writes version 3.
+    // Loading reads every line and runs the header phase; the element blocks wait for the new
+    // 3D scene (ReadObjects). False for a file of no known version: the document, its title,
+    // path, background and the pending import stay as they were.
+    bool Serialize(projectfile::ProjectArchive& ar);
+    void BuildSaveLines();
+    bool ParseHeaderSections();
+    void ReadObjects();
+    // Reads or writes the file at `path`; each shows its own message and returns false when it
+    // fails. A save goes through a temporary file, so a failed one leaves the old file whole.
+    bool OnOpenDocument(const wxString& path);
+    bool OnSaveDocument(const wxString& path);
+    // The automatic save: a project never saved goes to the documents folder under its title,
+    // on a name no other file has, and keeps that path from then on. No question is asked.
+    bool SaveToDefaultPath();
+    // Told the path an automatic save gave the project (for the recent-file list).
+    void SetAutoSavePathListener(std::function<void(const wxString&)> listener) { m_onAutoSavePath = std::move(listener); }
+
+    static void SplitPath(const wxString& path, wxString& folder, wxString& relative, wxString& name) {
+        projectfile::SplitPath(path, folder, relative, name);
+    }
+    // Deletes the files the program unpacked into `folder`; nothing else.
+    static void DeleteFilesInFolder(const wxString& folder);
+
     static float MaxFloat(float a, float b) { return a > b ? a : b; }
     static float MinFloat(float a, float b) { return a < b ? a : b; }
 
@@ -115,6 +142,10 @@ public:
     std::vector<std::vector<float>> m_ppHeightGrid;
 
 private:
+    // A file being read replaces the plan view's project windows, which the next paint rebuilds.
+    void ResetViewForLoad();
+
     CVerdelView* m_pPlanView = nullptr;
     CBackgroundPictures* m_pBackgroundPictures = nullptr;
+    std::function<void(const wxString&)> m_onAutoSavePath;
 };

@@ -22,7 +22,13 @@ int TakeCount(const Lines& lines, size_t& pos, size_t linesPerItem) {
     return static_cast<size_t>(count) > most ? static_cast<int>(most) : count;
 }
 
-void AddText(Lines& lines, const wxString& textLine) { lines.push_back(text::ToCp1250(textLine)); }
+void AddText(Lines& lines, const wxString& textLine) {
+    std::string bytes = text::ToCp1250(textLine);
+    // A line break inside a text would split the file's sections.
+    for (char& c : bytes)
+        if (c == '\r' || c == '\n') c = ' ';
+    lines.push_back(std::move(bytes));
+}
 
 bool SkipBlockEnd(const Lines& lines, size_t& pos) {
     for (size_t i = pos; i < lines.size(); ++i) {

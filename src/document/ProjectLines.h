@@ -42,7 +42,14 @@ void AddLine(Lines& lines, std::string_view format, const Args&... args) {
     lines.push_back(text::Format(format, args...));
 }
 
+// A text as one line (a line break inside it becomes a blank).
 void AddText(Lines& lines, const wxString& textLine);
+
+// What the document is serialised to or read from: the bytes of the file.
+struct ProjectArchive {
+    bool storing = false;
+    std::string bytes;
+};
 
 // Moves `pos` past the next line that begins with "}"; false when no such line follows.
 bool SkipBlockEnd(const Lines& lines, size_t& pos);

@@ -1,0 +1,31 @@
+// How the project reader turns an element block into an element: one reader per element kind
+// (1 plant or model, 2 flower bed, 3 fence, 4 road, 5 wall or hedge). A reader makes the element
+// of the block's type, reads its head lines and its Load, then the lock and group lines
+// (ReadLockAndGroup), does what the element needs before and after it joins the document, and
+// appends it, or drops it (a model that does not load). Whatever it read, the project reader
+// then goes on after the block's "}". A block of a kind without a reader is skipped.
+#pragma once
+
+#include "document/ProjectLines.h"
+
+class CPlanElement;
+class CVerdelDoc;
+
+struct ElementBlock {
+    CVerdelDoc& doc;
+    const projectfile::Lines& lines;
+    size_t& pos;  // on the first line after the kind and type line
+    int kind;
+    int type;
+};
+
+using ElementReader = void (*)(ElementBlock& block);
+
+// Sets the reader of a kind (null removes it); returns the one it replaces.
+ElementReader RegisterElementReader(int kind, ElementReader reader);
+ElementReader FindElementReader(int kind);
+
+// Version 3 blocks end with the lock line ("1" or "0") and the group id line; older ones have
+// neither. A group id read raises the group counter above it.
+void ReadLockAndGroup(CPlanElement& element, const projectfile::Lines& lines, size_t& pos);
+void SaveLockAndGroup(const CPlanElement& element, projectfile::Lines& lines);
