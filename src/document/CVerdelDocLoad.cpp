@@ -28,6 +28,7 @@ using projectfile::TakeText;
 constexpr int kMessageBackgroundFailed = 61450;
 constexpr float kMinPlotSide = 10.0f;
 constexpr float kMaxPlotSide = 1000.0f;
+constexpr int kMaxOldNode = 1 << 20;  // doubling stays far from overflow
 
 // The scale and the name of the background line "%f %s": the name is the rest of the line
 // after the number, so a name with blanks comes back whole.
@@ -44,21 +45,19 @@ void ReadBackgroundLine(const Lines& lines, size_t& pos, float& scale, wxString&
 }
 
 // One height point line; version 1 and 2 points have no shape and half the grid resolution.
-bool ReadHeightPoint(const Lines& lines, size_t& pos, int version, int nodesX, int nodesY, HeightPoint& p) {
-    int fields = 0;
+// False for a line that is not a point, or a point of no known role or shape.
+bool ReadHeightPoint(const Lines& lines, size_t& pos, int version, HeightPoint& p) {
     if (version >= 3) {
-        fields = ScanLine(lines, pos, "%d %d %f %f %d %d", &p.nodeX, &p.nodeY, &p.height, &p.slope, &p.role, &p.shape);
-        if (fields != 6) return false;
+        if (ScanLine(lines, pos, "%d %d %f %f %d %d", &p.nodeX, &p.nodeY, &p.height, &p.slope, &p.role, &p.shape) != 6)
+            return false;
     } else {
-        fields = ScanLine(lines, pos, "%d %d %f %f %d", &p.nodeX, &p.nodeY, &p.height, &p.slope, &p.role);
-        if (fields != 5 || p.nodeX < 0 || p.nodeY < 0 || p.nodeX > nodesX || p.nodeY > nodesY) return false;
+        if (ScanLine(lines, pos, "%d %d %f %f %d", &p.nodeX, &p.nodeY, &p.height, &p.slope, &p.role) != 5) return false;
+        if (p.nodeX < 0 || p.nodeY < 0 || p.nodeX > kMaxOldNode || p.nodeY > kMaxOldNode) return false;
         p.nodeX *= 2;
         p.nodeY *= 2;
         p.shape = 0;
     }
-    // A point off the grid or of no known role would be drawn and raised nowhere.
-    return p.nodeX >= 0 && p.nodeX < nodesX && p.nodeY >= 0 && p.nodeY < nodesY && p.role >= 0 && p.role <= 3 &&
-           (p.shape == 0 || p.shape == 1) && std::isfinite(p.height) && std::isfinite(p.slope);
+    return p.role >= 0 && p.role <= 3 && (p.shape == 0 || p.shape == 1) && std::isfinite(p.height) && std::isfinite(p.slope);
 }
 
 }  // namespace
@@ -130,7 +129,8 @@ bool CVerdelDoc::ParseHeaderSections() {
     const int points = projectfile::TakeCount(lines, pos, 1);
     for (int i = 0; i < points; ++i) {
         HeightPoint p;
-        if (ReadHeightPoint(lines, pos, version, m_nGridNodesX, m_nGridNodesY, p)) m_heightPoints.push_back(p);
+        // A point off the grid would be drawn and raised nowhere.
+        if (ReadHeightPoint(lines, pos, version, p) && IsGridNode(p.nodeX, p.nodeY)) m_heightPoints.push_back(p);
     }
 
     m_heightAreas.clear();
@@ -147,7 +147,7 @@ bool CVerdelDoc::ParseHeaderSections() {
             corners = corners < 0 ? 0 : static_cast<int>(std::min<size_t>(static_cast<size_t>(corners), lines.size() - pos));
             for (int i = 0; i < corners; ++i) {
                 HeightPoint p;
-                if (ReadHeightPoint(lines, pos, version, m_nGridNodesX, m_nGridNodesY, p))
+                if (ReadHeightPoint(lines, pos, version, p) && IsGridNode(p.nodeX, p.nodeY))
                     m_heightAreas[static_cast<size_t>(a)].push_back(p);
             }
         }
