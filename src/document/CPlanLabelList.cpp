@@ -51,7 +51,9 @@ void CPlanLabelList::Load(const projectfile::Lines& lines, size_t& pos) {
     for (int i = 0; i < count; ++i) {
         auto label = std::make_unique<CPlanLabel>(m_pDoc);
         float x = 0.0f, y = 0.0f;
-        if (projectfile::ScanLine(lines, pos, "%f %f", &x, &y) != 2) x = y = 0.0f;
+        if (projectfile::ScanLine(lines, pos, "%f %f", &x, &y) != 2 || !projectfile::IsSaneNumber(x) ||
+            !projectfile::IsSaneNumber(y))
+            x = y = 0.0f;
         label->SetPosition(x, y);
         label->m_strText = projectfile::TakeText(lines, pos);
         m_labels.push_back(std::move(label));

@@ -17,7 +17,7 @@
 #include "scene3d/CCameraSet.h"
 #include "scene3d/DisplayOptions.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace {
 
@@ -39,7 +39,7 @@ void ReadBackgroundLine(const Lines& lines, size_t& pos, float& scale, wxString&
     const size_t end = rest.find_first_of(" \t");
     const std::string_view number = rest.substr(0, end);
     float value = 0.0f;
-    if (!text::ParseFloat(number, value) || !std::isfinite(value)) return;
+    if (!text::ParseFloat(number, value) || !projectfile::IsSaneNumber(value)) return;
     scale = value;
     if (end != std::string_view::npos) name = text::FromCp1250(text::Trim(rest.substr(end)));
 }
@@ -57,7 +57,8 @@ bool ReadHeightPoint(const Lines& lines, size_t& pos, int version, HeightPoint& 
         p.nodeY *= 2;
         p.shape = 0;
     }
-    return p.role >= 0 && p.role <= 3 && (p.shape == 0 || p.shape == 1) && std::isfinite(p.height) && std::isfinite(p.slope);
+    return p.role >= 0 && p.role <= 3 && (p.shape == 0 || p.shape == 1) && projectfile::IsSaneNumber(p.height) &&
+           projectfile::IsSaneNumber(p.slope);
 }
 
 }  // namespace
@@ -143,7 +144,7 @@ bool CVerdelDoc::ParseHeaderSections() {
             int corners = 0;
             float level = 0.0f;
             ScanLine(lines, pos, "%d %f", &corners, &level);
-            if (std::isfinite(level)) m_areaLevels[static_cast<size_t>(a)] = level;
+            if (projectfile::IsSaneNumber(level)) m_areaLevels[static_cast<size_t>(a)] = level;
             corners = corners < 0 ? 0 : static_cast<int>(std::min<size_t>(static_cast<size_t>(corners), lines.size() - pos));
             for (int i = 0; i < corners; ++i) {
                 HeightPoint p;

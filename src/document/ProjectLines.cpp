@@ -1,5 +1,7 @@
 #include "document/ProjectLines.h"
 
+#include <cmath>
+
 namespace projectfile {
 
 bool TakeLine(const Lines& lines, size_t& pos, std::string& line) {
@@ -13,6 +15,8 @@ wxString TakeText(const Lines& lines, size_t& pos) {
     if (!TakeLine(lines, pos, line)) return wxString();
     return text::FromCp1250(line);
 }
+
+bool IsSaneNumber(float value) { return std::isfinite(value) && std::fabs(value) <= 1.0e6f; }
 
 int TakeCount(const Lines& lines, size_t& pos, size_t linesPerItem) {
     int count = 0;

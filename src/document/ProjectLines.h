@@ -32,6 +32,10 @@ int ScanLine(const Lines& lines, size_t& pos, std::string_view format, Targets*.
     return text::Scan(line, format, targets...);
 }
 
+// Whether a number read from a file can stand for a position, size or height: finite and far
+// inside what the plan and the scene convert to whole pixels.
+bool IsSaneNumber(float value);
+
 // A count line: the number, or 0 when the line gives none or a negative one. A count can
 // never be larger than the lines left after it divided by the lines per item, so a damaged
 // count cannot make a reader allocate or loop beyond the file.

@@ -19,8 +19,13 @@ constexpr PresetDefault kDefaults[CCameraSet::kPresetCount] = {
 
 void AddVector(projectfile::Lines& lines, const float (&v)[3]) { projectfile::AddLine(lines, "%f %f %f", v[0], v[1], v[2]); }
 
+// A line that does not give three usable numbers leaves the vector as it was.
 void ReadVector(const projectfile::Lines& lines, size_t& pos, float (&v)[3]) {
-    projectfile::ScanLine(lines, pos, "%f %f %f", &v[0], &v[1], &v[2]);
+    float read[3] = {v[0], v[1], v[2]};
+    if (projectfile::ScanLine(lines, pos, "%f %f %f", &read[0], &read[1], &read[2]) != 3) return;
+    for (float value : read)
+        if (!projectfile::IsSaneNumber(value)) return;
+    for (int k = 0; k < 3; ++k) v[k] = read[k];
 }
 
 }  // namespace

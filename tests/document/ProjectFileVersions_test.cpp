@@ -112,7 +112,9 @@ TEST_F(ProjectFileTest, OutOfRangeValuesKeepWhatWasThere) {
         ASSERT_NE(at, std::string::npos) << from;
         file.replace(at, from.size(), to);
     };
+    swap("save ----\r\n0\r\n", "save ----\r\n1\r\nnan 1e30\r\nStaw\r\n");
     swap("\r\n7\r\n1 40\r\n", "\r\n13\r\n5 900\r\n");
+    swap("0.000000 10.000000 -10.000000", "inf 1e30 0");
     swap("snieg.jpg\r\n0\r\n50.00 50.00\r\n40\r\n", "snieg.jpg\r\n7\r\n5.00 1e9\r\n99\r\n");
     doc.m_nMonth = 6;
     terrain.m_bWinter = true;
@@ -124,6 +126,10 @@ TEST_F(ProjectFileTest, OutOfRangeValuesKeepWhatWasThere) {
     EXPECT_FLOAT_EQ(doc.m_fPlotWidth, 50.0f);
     EXPECT_FLOAT_EQ(doc.m_fPlotLength, 50.0f);
     EXPECT_EQ(doc.m_nSkyId, 40);
+    ASSERT_EQ(doc.m_labels.GetCount(), 1);
+    EXPECT_EQ(doc.m_labels.GetAt(0)->m_fX, 0.0f);
+    EXPECT_EQ(doc.m_labels.GetAt(0)->m_fY, 0.0f);
+    EXPECT_EQ(g_cameraSet.GetPreset(0).position[2], -10.0f);
 }
 
 }  // namespace
