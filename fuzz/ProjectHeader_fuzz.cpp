@@ -10,12 +10,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
 namespace {
 
 CTerrainTextures g_terrain;
-std::unique_ptr<CVerdelDoc> g_doc;
+// Never destroyed: at exit wx is gone before the statics, and the document's pens with it.
+CVerdelDoc* g_doc = nullptr;
 
 }  // namespace
 
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static wxInitializer wx;
     ui::SetMessageHook([](const ui::MessageBoxCall&) { return wxOK; });
     g_pTerrainMesh = &g_terrain;
-    g_doc = std::make_unique<CVerdelDoc>();
+    g_doc = new CVerdelDoc;
     g_doc->OnNewDocument();
     g_doc->ResetPlan();
     return 0;

@@ -31,6 +31,7 @@ class CBackgroundPictures;
 class CBedGround;
 class CPlanLabel;
 class CVerdelView;
+class wxFrame;
 
 class CVerdelDoc : public CDocumentBase {
 public:
@@ -191,6 +192,8 @@ public:
 private:
     // A file being read replaces the plan view's project windows, which the next paint rebuilds.
     void ResetViewForLoad();
+    // The main window, where the file's progress shows; null without one (no windows at all).
+    static wxFrame* GetMainWindow();
 
     const HeightArea* AreaAt(int index) const;
     IntPolygon TexturePolygonOf(const CBedGround& bed, int width, int height) const;

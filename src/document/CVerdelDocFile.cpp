@@ -7,7 +7,9 @@
 #include "platform/ui/MessageBox.h"
 #include "scene3d/UnpackFolder.h"
 
+#include <wx/app.h>
 #include <wx/filename.h>
+#include <wx/frame.h>
 
 bool CVerdelDoc::Serialize(projectfile::ProjectArchive& ar) {
     m_lines.clear();
@@ -74,3 +76,9 @@ bool CVerdelDoc::SaveToDefaultPath() {
 void CVerdelDoc::DeleteFilesInFolder(const wxString& folder) { unpack::DeleteUnpacked(fsys::Path(folder.utf8_string())); }
 
 void CVerdelDoc::ResetViewForLoad() {}
+
+wxFrame* CVerdelDoc::GetMainWindow() {
+    // Through the toolkit: the document does not pull the application object in.
+    auto* app = dynamic_cast<wxApp*>(wxAppConsole::GetInstance());
+    return app ? dynamic_cast<wxFrame*>(app->GetTopWindow()) : nullptr;
+}

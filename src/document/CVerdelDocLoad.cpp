@@ -4,6 +4,7 @@
 #include "document/CVerdelDoc.h"
 
 #include "app/Folders.h"
+#include "controls/CLoadProgressScope.h"
 #include "document/CBackgroundPictures.h"
 #include "document/CTerrainTextures.h"
 #include "document/ElementReaders.h"
@@ -17,7 +18,11 @@
 #include "scene3d/CCameraSet.h"
 #include "scene3d/DisplayOptions.h"
 
+#include <wx/frame.h>
+#include <wx/utils.h>
+
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -165,6 +170,12 @@ void CVerdelDoc::ReadObjects() {
     size_t& pos = m_posReadLine;
     g_nLoadProgressTotal = 0;
     g_nLoadProgressPos = 0;
+    std::optional<CLoadProgressScope> progress;
+    std::optional<wxBusyCursor> busy;
+    if (wxFrame* frame = GetMainWindow()) {
+        progress.emplace(frame->GetStatusBar(), frame, &g_pLoadProgress);
+        busy.emplace();
+    }
 
     g_cameraSet.Load(lines, pos);
     int count = 0;
@@ -188,6 +199,8 @@ void CVerdelDoc::ReadObjects() {
     }
 
     m_bObjectsPending = 0;
+    progress.reset();
+    busy.reset();
     ClearLoadProgress();
     m_lines.clear();
     m_posReadLine = 0;

@@ -1,6 +1,8 @@
 // The writer of the project file: every line of a version 3 file, in order.
 #include "document/CVerdelDoc.h"
 
+#include "controls/CProgressBar.h"
+
 #include "document/CTerrainTextures.h"
 #include "document/PlanLineSections.h"
 #include "document/ProjectFileVersion.h"
@@ -9,7 +11,10 @@
 #include "scene3d/CCameraSet.h"
 #include "scene3d/DisplayOptions.h"
 
+#include <wx/frame.h>
+
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -23,6 +28,11 @@ void WriteHeightPoint(projectfile::Lines& lines, const HeightPoint& p) {
 }  // namespace
 
 void CVerdelDoc::BuildSaveLines() {
+    std::optional<CProgressBar> progress;
+    if (wxFrame* frame = GetMainWindow(); frame && frame->GetStatusBar())
+        progress.emplace(frame->GetStatusBar(), wxString::FromUTF8("Zapisywanie projektu"), 40,
+                         1000 * m_elements.GetCount() + 6, true, 0);
+
     projectfile::Lines& lines = m_lines;
     lines.emplace_back(projectfile::kHeaderV3);
     m_labels.Save(lines);
