@@ -23,14 +23,13 @@ bool CVerdelDoc::Serialize(projectfile::ProjectArchive& ar) {
         m_lines.clear();
         return true;
     }
-    const wxString nextTitle = m_strNextTitle;
+    // The application names the next new project (m_strNextTitle) and drops its pending
+    // import around this; it puts both back when the file is rejected.
     const wxString background = m_strBackgroundFile;
-    m_strNextTitle.clear();
     m_strBackgroundFile.clear();
     m_lines = text::LineReader::SplitLines(ar.bytes);
     if (ParseHeaderSections()) return true;
     // A file of no known version changes nothing, so nothing later overwrites it either.
-    m_strNextTitle = nextTitle;
     m_strBackgroundFile = background;
     m_lines.clear();
     m_posReadLine = 0;

@@ -156,3 +156,68 @@ TEST_F(ProjectFileSaveTest, AutomaticSaveOfAnUntitledProjectTakesAFreeName) {
 
 }  // namespace
 }  // namespace projectfile_test
+
+namespace projectfile_test {
+namespace {
+
+TEST(ProjectFileHeads, PlantHeadByVersion) {
+    struct Case {
+        int version;
+        const char* line;
+        PlantHead head;
+    };
+    const Case cases[] = {
+        {3, "101 0 1 2.500000", {101, 0, 1, 2.5f}},
+        {2, "102 2 0 0.000000", {102, 2, 0, 0.0f}},
+        {1, "103", {103, 3, 0, 0.0f}},
+        {1, "104 0 1 2.5", {104, 3, 0, 0.0f}},
+        {3, "105", {105, 3, 0, 0.0f}},
+        {3, "106 7 5 nan", {106, 3, 1, 0.0f}},
+        {3, "x", {0, 3, 0, 0.0f}},
+    };
+    for (const Case& c : cases) {
+        g_fileVersion = c.version;
+        const projectfile::Lines lines = {c.line, "next"};
+        size_t pos = 0;
+        const PlantHead head = ReadPlantHead(lines, pos);
+        EXPECT_EQ(pos, 1u) << c.line;
+        EXPECT_EQ(head.speciesId, c.head.speciesId) << c.line;
+        EXPECT_EQ(head.plantKind, c.head.plantKind) << c.line;
+        EXPECT_EQ(head.absoluteHeight, c.head.absoluteHeight) << c.line;
+        EXPECT_FLOAT_EQ(head.height, c.head.height) << c.line;
+    }
+    g_fileVersion = 3;
+}
+
+TEST(ProjectFileHeads, LockAndGroupLines) {
+    struct Case {
+        int version;
+        std::vector<std::string> lines;
+        bool locked;
+        int group;
+        int nextGroup;
+    };
+    const Case cases[] = {
+        {3, {"1", "7"}, true, 7, 8},
+        {3, {"0", "2"}, false, 2, 5},
+        {3, {"0", "-4"}, false, 0, 5},
+        {3, {"1", "2147483647"}, true, 0, 5},
+        {3, {"1"}, true, 0, 5},
+        {2, {"1", "9"}, false, 0, 5},
+    };
+    for (const Case& c : cases) {
+        g_fileVersion = c.version;
+        g_nNextGroupId = 5;
+        CRawBlockElement element;
+        size_t pos = 0;
+        ReadLockAndGroup(element, c.lines, pos);
+        EXPECT_EQ(element.IsLocked(), c.locked);
+        EXPECT_EQ(element.m_nGroupId, c.group);
+        EXPECT_EQ(g_nNextGroupId, c.nextGroup);
+        EXPECT_EQ(pos, c.version >= 3 ? c.lines.size() : 0u);
+    }
+    g_fileVersion = 3;
+}
+
+}  // namespace
+}  // namespace projectfile_test
