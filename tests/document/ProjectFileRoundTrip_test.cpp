@@ -1,9 +1,11 @@
 #include "ProjectFileFixture.h"
 
+#include "document/CBackgroundPictures.h"
 #include "document/CPlanLabel.h"
 #include "platform/ui/MessageBox.h"
 
 #include <clocale>
+#include <filesystem>
 
 namespace projectfile_test {
 namespace {
@@ -124,6 +126,40 @@ TEST_F(ProjectFileTest, BackgroundNameIsTheRestOfItsLine) {
         EXPECT_FLOAT_EQ(doc.m_fBackgroundScale, c.scale) << c.line;
         EXPECT_EQ(doc.m_strBackgroundFile, wxString::FromUTF8(c.name)) << c.line;
     }
+}
+
+}  // namespace
+}  // namespace projectfile_test
+
+namespace projectfile_test {
+namespace {
+
+class FakeBackground : public CBackgroundPictures {
+public:
+    bool LoadBackgroundPicture(const wxString& path) override {
+        loaded.push_back(path);
+        return std::filesystem::exists(path.utf8_string());
+    }
+    void ClearBackgroundPictures() override {}
+    std::vector<wxString> loaded;
+};
+
+TEST_F(ProjectFileTest, BackgroundPictureIsLoadedFromTheOwnPicturesFolder) {
+    FakeBackground pictures;
+    doc.SetBackgroundPictures(&pictures);
+    const std::filesystem::path picture = dir.Write("Tekstury/eigene/Mój Ogród.BMP", "BM");
+    const std::string file = Fixture("full_v3.vdl");
+    ui::MessageCapture messages;
+    ASSERT_TRUE(Load(file));
+    EXPECT_EQ(pictures.loaded, std::vector<wxString>{wxString::FromUTF8(picture.string())});
+    EXPECT_TRUE(messages.Calls().empty());
+
+    // A picture that is not there: the message, and the load goes on.
+    std::filesystem::remove(picture);
+    ASSERT_TRUE(Load(file));
+    EXPECT_TRUE(messages.Saw(wxString::FromUTF8("Wystąpił błąd podczas ładowania pliku graficznego.")));
+    EXPECT_EQ(doc.m_elements.GetCount(), 3);
+    doc.SetBackgroundPictures(nullptr);
 }
 
 }  // namespace
