@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     const Step steps[] = {
         MakeFolders,
         MakeCatalogue,
+        MakePreviews,
         MakeGroundTextures,
         MakeMachineSettings,
     };
