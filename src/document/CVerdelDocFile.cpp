@@ -3,6 +3,7 @@
 #include "document/CVerdelDoc.h"
 
 #include "document/AutoSavePath.h"
+#include "planview/CVerdelView.h"
 #include "platform/fs/Paths.h"
 #include "platform/ui/MessageBox.h"
 #include "scene3d/UnpackFolder.h"
@@ -74,7 +75,9 @@ bool CVerdelDoc::SaveToDefaultPath() {
 
 void CVerdelDoc::DeleteFilesInFolder(const wxString& folder) { unpack::DeleteUnpacked(fsys::Path(folder.utf8_string())); }
 
-void CVerdelDoc::ResetViewForLoad() {}
+void CVerdelDoc::ResetViewForLoad() {
+    if (m_pPlanView) m_pPlanView->ResetForNewDocument();
+}
 
 wxFrame* CVerdelDoc::GetMainWindow() {
     // Through the toolkit: the document does not pull the application object in.
