@@ -67,7 +67,11 @@ void SplitPath(const wxString& path, wxString& folder, wxString& relative, wxStr
 bool IsFullPath(const wxString& path) { return (!path.empty() && path[0] == '/') || HasDriveLetter(path); }
 
 wxString StoredModelPath(const wxString& path) {
-    if (!IsFullPath(path)) return wxString(fsys::ToBackslashes(path.utf8_string()).c_str(), wxConvUTF8);
+    if (!IsFullPath(path)) {
+        wxString stored = path;
+        stored.Replace("/", "\\");
+        return stored;
+    }
     if (const auto below = PartsBelow(path, g_strObjectsFolder)) return Backslashed(*below);
     return path;
 }
