@@ -14,4 +14,5 @@ bool MakeFolders(const SampleContext& ctx);
 bool MakeCatalogue(const SampleContext& ctx);
 bool MakePreviews(const SampleContext& ctx);
 bool MakeGroundTextures(const SampleContext& ctx);
+bool MakeSkyPack(const SampleContext& ctx);
 bool MakeMachineSettings(const SampleContext& ctx);

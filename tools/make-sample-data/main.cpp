@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
         MakeCatalogue,
         MakePreviews,
         MakeGroundTextures,
+        MakeSkyPack,
         MakeMachineSettings,
     };
     for (Step step : steps)
