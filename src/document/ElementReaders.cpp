@@ -8,8 +8,10 @@
 namespace {
 
 std::map<int, ElementReader>& Readers() {
-    // The element classes enter their readers here, one line each.
-    static std::map<int, ElementReader> readers;
+    // Each element class adds its kind's reader to this table, e.g. {kKindRoad, &CRoad::ReadBlock}.
+    // (Registering from a static object would be lost: the linker drops unreferenced members
+    // of a static library.)
+    static std::map<int, ElementReader> readers = {};
     return readers;
 }
 
