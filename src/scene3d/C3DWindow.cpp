@@ -29,15 +29,6 @@ bool OnlyLeftAndControl(const wxMouseEvent& e) {
     return e.LeftIsDown() && !e.RightIsDown() && !e.MiddleIsDown() && e.ControlDown() && !e.ShiftDown();
 }
 
-// The document reads a project's camera presets and element blocks once its scene exists;
-// documents without a project reader have nothing pending.
-template <typename Doc>
-void ReadPendingObjects(Doc& doc) {
-    if constexpr (requires { doc.ReadObjects(); }) {
-        if (doc.m_bObjectsPending) doc.ReadObjects();
-    }
-}
-
 rm::FramePtr ChildHolding(const rm::Frame& parent, const rm::VisualPtr& visual) {
     if (!visual) return nullptr;
     for (const rm::FramePtr& child : parent.GetChildren()) {
@@ -133,7 +124,8 @@ bool C3DWindow::BuildScene(rm::Root* root, const rm::DevicePtr& device, const rm
         m_terrain.SetQuality(g_bTexturedTerrain ? kTexturedQuality : kWireframeQuality);
         m_sky.SetGroundTexture(m_terrain.OuterName());
         m_pDoc->RebuildTerrainTexture();
-        ReadPendingObjects(*m_pDoc);
+        // An opened project's camera presets and element blocks wait for the scene.
+        if (m_pDoc->m_bObjectsPending) m_pDoc->ReadObjects();
     }
     RefreshScene();
     return true;

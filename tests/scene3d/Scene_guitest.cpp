@@ -6,6 +6,9 @@
 #include "document/CUndoRecord.h"
 #include "document/ScenePointers.h"
 #include "../support/FakeElement.h"
+#include "../support/TestSupport.h"
+
+#include <wx/tglbtn.h>
 
 #include <cmath>
 
@@ -192,6 +195,41 @@ TEST_F(Scene3D, RightDragTurnsTheCameraAndOnlyItsOwnReleaseCounts) {
     EXPECT_NEAR(heading, std::atan2(start.direction[2], start.direction[0]) + 0.2f, 1e-4f);
     Mouse(wxEVT_RIGHT_UP, mid + wxPoint(-20, 0), false, false);
     EXPECT_FALSE(View()->HasCapture());
+}
+
+TEST_F(Scene3D, AProjectsCameraPresetsComeBackWhenItsSceneIsBuilt) {
+    ASSERT_TRUE(Running());
+    // Camera 4 steered somewhere of its own, then the project saved.
+    Click(panel->CameraButton(3), wxEVT_TOGGLEBUTTON);
+    CameraPreset& steered = *g_cameraSet.GetCurrent();
+    nav::StepWithKeys(steered, nav::ReadKeys([](nav::Key k) { return k == nav::Key::Left || k == nav::Key::PageUp; }),
+                      View()->Ground(), false);
+    const CameraPreset saved = steered;
+    testing_support::TempDir dir;
+    const wxString path = wxString::FromUTF8((dir / "kamery.vdl").string());
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+
+    // Another camera and the defaults, then the file opened: the presets wait for the scene.
+    g_cameraSet.SetDefaults();
+    host->DestroyWindow();
+    wxTheApp->ProcessIdle();
+    ASSERT_TRUE(doc->OnOpenDocument(path));
+    EXPECT_EQ(g_cameraSet.GetCurrentIndex(), 0);
+    EXPECT_TRUE(doc->m_bObjectsPending);
+
+    host->Create(frame, C3DHostDlg::PlaceAtLowerRight(*toolView));
+    WaitFor([&] { return Running(); });
+    ASSERT_TRUE(Running());
+    EXPECT_FALSE(doc->m_bObjectsPending);
+    EXPECT_EQ(g_cameraSet.GetCurrentIndex(), 3);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(g_cameraSet.GetCurrent()->position[k], saved.position[k], 1e-5f);
+        EXPECT_NEAR(g_cameraSet.GetCurrent()->direction[k], saved.direction[k], 1e-5f);
+    }
+    const rm::Vector eye = View()->Manager().GetCamera()->GetPosition(View()->Manager().GetScene());
+    EXPECT_NEAR(eye.x, saved.position[0], 1e-4f);
+    EXPECT_NEAR(eye.z, saved.position[2], 1e-4f);
+    EXPECT_TRUE(messages.Calls().empty());
 }
 
 }  // namespace
