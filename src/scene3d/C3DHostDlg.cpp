@@ -62,6 +62,10 @@ void C3DHostDlg::DestroyWindow() {
     m_bFullScreen = false;
     // Without a 3D view no key steers; the filter leaves before the toolkit does.
     CNavigationKeys::Instance().Uninstall();
+    // The 3D view goes now, not with the dialog at the next idle time: its scene shares the
+    // terrain and sky with the next project's view, which may be built before then.
+    if (m_p3DWindow) m_p3DWindow->Destroy();
+    m_p3DWindow = nullptr;
     if (m_pWindow) m_pWindow->Destroy();
     m_pWindow = nullptr;
 }

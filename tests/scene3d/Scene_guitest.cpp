@@ -102,7 +102,6 @@ TEST_F(Scene3D, BuildsLightsCameraAndPublishesTheScene) {
     // The reset destroys the window: every element goes and the pointers are cleared.
     doc->m_elements.AddTail(new testing_support::FakeElement(kKindObject, kTypePlant));
     host->DestroyWindow();
-    wxTheApp->ProcessIdle();
     EXPECT_EQ(g_pSceneFrame, nullptr);
     EXPECT_EQ(g_pCameraFrame, nullptr);
     EXPECT_EQ(g_pViewport, nullptr);
@@ -212,7 +211,6 @@ TEST_F(Scene3D, AProjectsCameraPresetsComeBackWhenItsSceneIsBuilt) {
     // Another camera and the defaults, then the file opened: the presets wait for the scene.
     g_cameraSet.SetDefaults();
     host->DestroyWindow();
-    wxTheApp->ProcessIdle();
     ASSERT_TRUE(doc->OnOpenDocument(path));
     EXPECT_EQ(g_cameraSet.GetCurrentIndex(), 0);
     EXPECT_TRUE(doc->m_bObjectsPending);
