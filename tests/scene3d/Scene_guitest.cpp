@@ -230,5 +230,30 @@ TEST_F(Scene3D, AProjectsCameraPresetsComeBackWhenItsSceneIsBuilt) {
     EXPECT_TRUE(messages.Calls().empty());
 }
 
+TEST_F(Scene3D, FlyToModeApproachesTheClickedElementAndDeleteGoesToThePlan) {
+    ASSERT_TRUE(Running());
+    testing_support::FakeElement* element = AddElement();
+    const wxPoint at = ScreenOf({0.0f, 5.0f, 0.0f});
+    host->SetMoveMode(3, true);
+    const rm::Vector start = nav::Position(*g_cameraSet.GetCurrent());
+    LeftClick(at);
+    EXPECT_TRUE(element->IsSelected());
+    // The element is 2 m across and 10 m away: the eye stops within 4 m of it.
+    const rm::Vector eye = nav::Position(*g_cameraSet.GetCurrent());
+    const float before = rm::Length(rm::Vector(0, 5, 0) - start);
+    const float after = rm::Length(rm::Vector(0, 5, 0) - eye);
+    EXPECT_LT(after, before);
+    EXPECT_LT(after, 4.0f + 0.6f);
+    EXPECT_NEAR(rm::Length(nav::Direction(*g_cameraSet.GetCurrent())), 1.0f, 1e-5f);
+
+    int deletes = 0;
+    plan->Bind(wxEVT_MENU, [&](wxCommandEvent&) { ++deletes; }, C3DWindow::kDeleteCommand);
+    wxKeyEvent del(wxEVT_KEY_DOWN);
+    del.m_keyCode = WXK_DELETE;
+    del.SetEventObject(View());
+    View()->GetEventHandler()->ProcessEvent(del);
+    EXPECT_EQ(deletes, 1);
+}
+
 }  // namespace
 
