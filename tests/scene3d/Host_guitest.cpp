@@ -119,6 +119,18 @@ TEST_F(Host3D, ANewPanelShowsTheDisplayOptionsAsTheyStand) {
     g_bTexturedTerrain = true;
 }
 
+TEST_F(Host3D, TooltipsAreTheStringTableTextsOfTheControls) {
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->CameraButton(0)->GetToolTipText(), "Kamera 1");
+    EXPECT_EQ(panel->CameraButton(4)->GetToolTipText(), "Kamera 5");
+    EXPECT_EQ(panel->CameraModeButton(3)->GetToolTipText(), "Przesuwanie w pionie");
+    EXPECT_EQ(panel->ObjectModeButton(3)->GetToolTipText(), wxString::FromUTF8("Przybliżanie obiektu"));
+    EXPECT_EQ(panel->FlatButton(C3DControlPanel::kTerrainDisplay)->GetToolTipText(),
+              wxString::FromUTF8("Tekstury podłoża/siatka"));
+    EXPECT_EQ(panel->FlatButton(C3DControlPanel::kDayNight)->GetToolTipText(), wxString::FromUTF8("Dzień/Noc"));
+    EXPECT_TRUE(panel->FogCheck()->GetToolTipText().empty());
+}
+
 TEST_F(Host3D, FogDialogTakesVisibilityFromFifteenToHundredFive) {
     CFogDlg dialog(frame);
     dialog.m_nGrey = 120;
