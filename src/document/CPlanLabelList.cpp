@@ -1,6 +1,7 @@
 #include "document/CPlanLabelList.h"
 
 #include "document/CPlanLabel.h"
+#include "platform/text/Text.h"
 
 #include <algorithm>
 
@@ -33,7 +34,39 @@ CPlanLabel* CPlanLabelList::FindById(int id) const {
 }
 
 CPlanLabel* CPlanLabelList::HitTest(float x, float y) const {
+    if (!m_bShown) return nullptr;
     for (const auto& l : m_labels)
         if (l->HitTest(x, y)) return l.get();
     return nullptr;
+}
+
+void CPlanLabelList::DrawAll(wxDC& dc) {
+    for (const auto& l : m_labels) l->Draw(dc);
+}
+
+void CPlanLabelList::UpdateBoxes() {
+    for (const auto& l : m_labels) l->UpdateBox();
+}
+
+void CPlanLabelList::Save(std::vector<std::string>& lines) const {
+    lines.push_back(text::Format("%d", GetCount()));
+    for (const auto& l : m_labels) {
+        lines.push_back(text::Format("%f %f", l->m_fX, l->m_fY));
+        lines.push_back(text::ToCp1250(l->m_strText));
+    }
+}
+
+void CPlanLabelList::Load(const std::vector<std::string>& lines, size_t& pos) {
+    if (pos >= lines.size()) return;
+    int count = 0;
+    if (text::Scan(lines[pos++], "%d", &count) != 1) count = 0;
+    for (int i = 0; i < count && pos < lines.size(); ++i) {
+        float x = 0.0f, y = 0.0f;
+        if (text::Scan(lines[pos++], "%f %f", &x, &y) != 2) x = y = 0.0f;
+        if (pos >= lines.size()) break;  // the text line is missing: the block was cut short
+        auto* label = new CPlanLabel(m_pDoc);
+        label->m_strText = text::FromCp1250(lines[pos++]);
+        label->SetPosition(x, y);
+        Add(label);
+    }
 }
