@@ -50,8 +50,8 @@ int MetreGridStep(float pixelsPerMetre) {
 
 std::vector<float> MetreGridLines(float side, int step) {
     std::vector<float> lines;
-    const int whole = static_cast<int>(side);
-    for (int m = 0; m < whole; m += std::max(step, 1)) lines.push_back(static_cast<float>(m));
+    // Whole metres short of the side, then the side: a whole side is not drawn twice.
+    for (int m = 0; static_cast<float>(m) < side; m += std::max(step, 1)) lines.push_back(static_cast<float>(m));
     lines.push_back(side);
     return lines;
 }
@@ -72,7 +72,7 @@ std::array<wxPoint, 4> ThickSegmentQuad(int x1, int y1, int x2, int y2, float g)
 }
 
 CameraMarkerShape CameraMarker(wxPoint p, float dx, float dz) {
-    const double a = std::atan2(dx, dz);
+    const double a = std::atan2(static_cast<double>(dx), static_cast<double>(dz));
     const double c = std::cos(a);
     const double s = std::sin(a);
     const auto tr = [](double v) { return static_cast<int>(v); };

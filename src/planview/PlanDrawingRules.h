@@ -34,7 +34,7 @@ int HeightColourIndex(float height, const HeightRange& range);
 
 // The metre grid's step: 1 m, or the least whole number of metres at least 5 pixels apart.
 int MetreGridStep(float pixelsPerMetre);
-// Where the grid lines of one axis stand: 0, step, ... below the whole metres of the side,
+// Where the grid lines of one axis stand: 0, step, ... short of the side,
 // then the side itself.
 std::vector<float> MetreGridLines(float side, int step);
 
