@@ -6,12 +6,18 @@
 
 #include <wx/string.h>
 
+class CTextureImage;
+
 class CTerrainTextures {
 public:
     virtual ~CTerrainTextures() = default;
 
     // Stores the pair in the slots of the season in force.
     virtual void SetTextures(const wxString& inner, const wxString& outer);
+
+    // The picture stretched over the plot, whose pixels the document composes from the
+    // ground and the flower beds; null while there is none.
+    virtual CTextureImage* GetInnerImage() { return nullptr; }
 
     // Every new project starts with these.
     void ResetNames();

@@ -100,13 +100,13 @@ void CUndoRecord::ApplyCreate() {
 void CUndoRecord::ApplyHeights(int kind) {
     switch (kind) {
         case kUndoHeightPointsAdded:
-            for (const auto& p : m_heights) m_pDoc->DeleteHeightPoint(p.nodeX, p.nodeY);
+            for (const auto& p : m_heights) m_pDoc->DeleteAddedHeightPoint(p);
             break;
         case kUndoHeightPointsReplaced:
             for (const auto& p : m_heights) m_pDoc->AddHeightPoint(p.nodeX, p.nodeY, p.height, p.slope, p.role, p.shape);
             break;
         case kUndoHeightAreaDrawn:
-            for (const auto& p : m_heights) m_pDoc->DeleteHeightPoint(p.nodeX, p.nodeY);
+            for (const auto& p : m_heights) m_pDoc->DeleteAddedHeightPoint(p);
             m_pDoc->DeleteHeightArea(-1);
             break;
         case kUndoHeightAreaRemoved: {

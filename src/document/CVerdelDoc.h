@@ -13,8 +13,11 @@
 #include "document/CPlanLabelList.h"
 #include "document/CUndoStack.h"
 #include "document/ContourPoint.h"
+#include "document/EvenOddPolygon.h"
+#include "document/HeightField.h"
 #include "document/HeightPoint.h"
 #include "elements/CElementList.h"
+#include "planview/PlanGeometry.h"
 
 #include <wx/string.h>
 
@@ -23,6 +26,7 @@
 #include <vector>
 
 class CBackgroundPictures;
+class CBedGround;
 class CPlanLabel;
 class CVerdelView;
 
@@ -76,16 +80,59 @@ public:
     static float MaxFloat(float a, float b) { return a > b ? a : b; }
     static float MinFloat(float a, float b) { return a < b ? a : b; }
 
-    // The terrain height model. AddHeightPoint returns 1 when a point was added, 2 when the
+    // The terrain height model. Heights of points are centimetres relative to the base level;
+    // the grid holds them + 300. AddHeightPoint returns 1 when a point was added, 2 when the
     // single point at that node was updated.
     int AddHeightPoint(int nodeX, int nodeY, float height, float slope, int role, int shape);
-    void DeleteHeightPoint(int nodeX, int nodeY);
-    void DeleteHeightArea(int index);  // -1: the most recent area
+    void DeleteHeightPoint(int nodeX, int nodeY);  // the first point at the node
+    // Undo of added points: the newest point with the copy's node, role and shape, so an older
+    // point on the same node stays.
+    void DeleteAddedHeightPoint(const HeightPoint& copy);
+    // Node, height, flag and slope of the first point at the node.
+    bool FindHeightPoint(int nodeX, int nodeY, HeightPoint& out) const;
+    // The user's removal (undo kind 6): a single point, or the whole line it belongs to.
+    void RemoveHeightPoint(int nodeX, int nodeY);
+    // A height line (undo kind 5; while an area is drawn its edges join the open kind-18 step
+    // as slope points).
+    void AddRidgeLine(const HeightPoint& start, const HeightPoint& end);
+    // Removes a height area's outline starting at its corner `point` (undo kind 19).
+    void RemoveRidgeLineAt(const HeightPoint& point);
+    // Whether a node lies on the grid; the project reader drops height points that do not.
+    bool IsGridNode(int nodeX, int nodeY) const { return terrain::HoldsNode(m_ppHeightGrid, nodeX, nodeY); }
+
+    // Height areas; an area index of -1 means the last area (the one being drawn).
+    void AppendAreaPoint(unsigned char flag, int nodeX, int nodeY, float height, float slope, int role, int shape);
+    int GetAreaPointCount(int index) const;
+    float GetAreaHeight(int index) const;  // its first corner's height, 0 for an empty area
+    bool GetAreaPoint(HeightPoint& out, int index, int corner) const;
+    int FindAreaWithPoint(const HeightPoint& point) const;  // first area with a corner there, or -1
+    void DeleteHeightArea(int index);  // -1: the most recent area; plateau mode goes off
     void SetLastAreaPoints(const HeightArea& points);
+    // Plateau mode: the height editor is drawing an area. The editor switches it.
+    bool IsPlateauMode() const { return m_bPlateauMode; }
+    void SetPlateauMode(bool on) { m_bPlateauMode = on; }
+
+    // The grid from the points (flat without points; nothing without a grid), then smoothed.
     void ComputeHeightField();
+    void SmoothHeightField();
+    // Every area into the grid; areas of fewer than three corners go, and an empty area to
+    // draw follows the finished ones.
     void ApplyHeightAreas();
-    // Paints the season's ground and every flower bed into the terrain texture.
+    bool ApplyHeightArea(int index);  // false for fewer than three corners
+    // Grid height (cm + 300) at plan metres from the bottom-left corner; 0 outside the plot.
+    float GetHeightAt(float x, float y) const;
+    void BuildContourPoints();
+    static float Sqr(float v) { return terrain::Sqr(v); }
+    static double Sqr(double v) { return terrain::Sqr(v); }
+    static double ClampedCos(double x);
+    terrain::GridGeometry GetGridGeometry() const;
+    // The plan geometry the plan view keeps here, with its conversions.
+    PlanGeometry GetPlanGeometry() const;
+
+    // Paints the season's ground and every active flower bed into the terrain texture.
     virtual void RebuildTerrainTexture();
+    // Paints one bed over the terrain texture's current pixels.
+    void PaintAreaIntoTerrainTexture(CBedGround& bed);
 
     size_t m_posReadLine = 0;            // cursor into m_lines while a project is read
     int m_nMonth = 7;
@@ -121,6 +168,10 @@ public:
     std::vector<std::vector<float>> m_ppHeightGrid;
 
 private:
+    const HeightArea* AreaAt(int index) const;
+    IntPolygon TexturePolygonOf(const CBedGround& bed, int width, int height) const;
+
     CVerdelView* m_pPlanView = nullptr;
+    bool m_bPlateauMode = false;
     CBackgroundPictures* m_pBackgroundPictures = nullptr;
 };

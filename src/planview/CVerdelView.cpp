@@ -272,6 +272,7 @@ void CVerdelView::RunProjectSetup() {
         OnViewShowAll();
         doc->ComputeHeightField();
         doc->ApplyHeightAreas();
+        doc->BuildContourPoints();
         m_bSetupPending = false;
     }
     m_bSetupPosted = false;

@@ -386,12 +386,13 @@ TEST_F(UndoTest, RemovedAreaComesBackWithItsCorners) {
         outline.push_back(p);
     }
     outline[2].role = 0;
+    outline[3].role = 0;  // three corners: an area of fewer is dropped when areas are applied
     doc.m_undo.BeginRecord(kUndoHeightAreaRemoved);
     for (const auto& p : outline) doc.m_undo.SaveHeightPoint(p);
     EXPECT_EQ(doc.m_undo.Undo(), kUndoHeightAreaRemoved);
     EXPECT_EQ(doc.m_heightPoints.size(), 4u);
     ASSERT_EQ(doc.m_heightAreas.size(), 2u);
-    ASSERT_EQ(doc.m_heightAreas[0].size(), 2u);
+    ASSERT_EQ(doc.m_heightAreas[0].size(), 3u);
     EXPECT_EQ(doc.m_heightAreas[0][1].nodeX, 2);
     EXPECT_TRUE(doc.m_heightAreas[1].empty());
     ASSERT_EQ(doc.m_areaLevels.size(), 1u);

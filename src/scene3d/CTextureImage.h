@@ -1,0 +1,69 @@
+// A picture prepared for a 3D surface: its sides cut down to powers of two (4 to 1024) and
+// its pixels kept as 32-bit words 0xFFRRGGBB, the picture's bottom row first. The pixels
+// are held here without any 3D device, so the ground texture can be composed into them
+// and tests can read them; the device texture made from them is uploaded when it is
+// first shown, and `Changed` tells it to take the pixels again.
+#pragma once
+
+#include <wx/string.h>
+
+#include <cstdint>
+#include <vector>
+
+// The pixel format record of a loaded picture.
+struct TextureImageRecord {
+    int width = 0;
+    int height = 0;
+    int depth = 32;
+    int bytesPerLine = 0;
+    std::uint32_t redMask = 0xFF0000;
+    std::uint32_t greenMask = 0xFF00;
+    std::uint32_t blueMask = 0xFF;
+    std::uint32_t alphaMask = 0;
+};
+
+class CTextureImage {
+public:
+    // The flag of `Changed` that says the pixels changed.
+    static constexpr int kChangedPixels = 64;
+
+    CTextureImage() = default;
+    virtual ~CTextureImage();
+    CTextureImage(const CTextureImage&) = delete;
+    CTextureImage& operator=(const CTextureImage&) = delete;
+
+    // Loads and converts the picture at `path`; false (and nothing held) when it cannot be
+    // read. Pictures of any depth are converted to 24-bit colour first.
+    bool LoadFromFile(const wxString& path);
+    // Frees the pixels and the record.
+    void Release();
+
+    int AddRefTexture() { return ++m_useCount; }
+    int UseCount() const { return m_useCount; }
+    void SetUseCount(int count) { m_useCount = count; }
+
+    bool HasPixels() const { return !m_pixels.empty(); }
+    int Width() const { return m_record.width; }
+    int Height() const { return m_record.height; }
+    const TextureImageRecord& Record() const { return m_record; }
+    std::uint32_t* Pixels() { return m_pixels.data(); }
+    const std::uint32_t* Pixels() const { return m_pixels.data(); }
+
+    // Takes pixels made elsewhere (width x height words, bottom row first).
+    void SetPixels(int width, int height, std::vector<std::uint32_t> pixels);
+
+    // Tells the device texture that something changed (kChangedPixels: the pixels); it is
+    // taken again before the next frame that shows it.
+    void Changed(int flags);
+    int PendingChanges() const { return m_pendingChanges; }
+    void ClearPendingChanges() { m_pendingChanges = 0; }
+
+    // The side a picture's side is cut to: the largest power of two not above it, 4 to 1024.
+    static int PowerOfTwoSide(int side);
+
+private:
+    int m_useCount = 0;
+    TextureImageRecord m_record;
+    std::vector<std::uint32_t> m_pixels;
+    int m_pendingChanges = 0;
+};
