@@ -1,9 +1,11 @@
 #include "planview/CVerdelView.h"
 
+#include "document/CPlanLabel.h"
 #include "document/CUndoRecord.h"
 #include "document/CVerdelDoc.h"
 #include "elements/CPlanElement.h"
 #include "planview/C3DIdleClient.h"
+#include "planview/CLabelTextDlg.h"
 #include "planview/COffscreenDC.h"
 #include "planview/CPlotSizeDlg.h"
 #include "platform/text/Text.h"
@@ -130,6 +132,15 @@ void CVerdelView::OnViewShowAll() {
     Refresh();
 }
 
+void CVerdelView::SetZoom(float zoom) {
+    ReadGeometryFromDocument();
+    if (!(zoom > 0.0f)) return;
+    m_geometry.SetZoom(zoom);
+    m_geometry.SetExtentFromZoom();
+    ApplyGeometry();
+    Refresh();
+}
+
 void CVerdelView::OnViewZoomIn() { m_nTool = kZoomTool; }
 
 void CVerdelView::ZoomInAt(int x, int y) {
@@ -208,7 +219,7 @@ void CVerdelView::OnPaint(wxPaintEvent&) {
     DoPrepareDC(dc);
     if (m_bPlanDirty || area != m_planRect || !m_planBitmap.IsOk()) {
         COffscreenDC offscreen(dc, area, false, &m_planBitmap);
-        ComposePlan(offscreen.DC(), area);
+        DrawPlan(offscreen.DC(), area);
         m_planRect = area;
         m_bPlanDirty = false;
     } else {
@@ -219,7 +230,7 @@ void CVerdelView::OnPaint(wxPaintEvent&) {
     m_overlay.Draw(dc);
 }
 
-void CVerdelView::ComposePlan(wxDC& dc, const wxRect& area) {
+void CVerdelView::DrawPlan(wxDC& dc, const wxRect& area) {
     dc.SetBrush(*wxWHITE_BRUSH);
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.DrawRectangle(area);
@@ -418,6 +429,34 @@ void CVerdelView::OpenObjectLibrary(bool, const wxString&) {}
 void CVerdelView::ResetLocalFrameOrigin() {}
 
 // --- labels and background ------------------------------------------------------------------
+
+bool CVerdelView::AddLabelAt(int x, int y) {
+    CVerdelDoc* doc = GetDocument();
+    if (!doc) return false;
+    CLabelTextDlg dialog(this);
+    {
+        ui::ModalScope modal;
+        if (dialog.ShowModal() != wxID_OK || dialog.GetText().empty()) return false;
+    }
+    float px = 0.0f, py = 0.0f;
+    ClientToMetres(x, y, px, py);
+    doc->AddLabel(dialog.GetText(), px - doc->m_fPlotWidth / 2, py - doc->m_fPlotLength / 2);
+    Refresh();
+    return true;
+}
+
+bool CVerdelView::EditLabel(CPlanLabel* label) {
+    CVerdelDoc* doc = GetDocument();
+    if (!doc || !label) return false;
+    CLabelTextDlg dialog(this, label->m_strText);
+    {
+        ui::ModalScope modal;
+        if (dialog.ShowModal() != wxID_OK) return false;
+    }
+    doc->RetitleLabel(label, dialog.GetText());
+    Refresh();
+    return true;
+}
 
 void CVerdelView::ShowLabels(bool shown) {
     m_bLabelsShown = shown;

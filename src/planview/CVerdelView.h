@@ -29,6 +29,7 @@
 #include <memory>
 
 class C3DIdleClient;
+class CPlanLabel;
 class CPlotSizeDlg;
 class CVerdelDoc;
 class wxDC;
@@ -54,6 +55,8 @@ public:
     const PlanGeometry& GetGeometry() const { return m_geometry; }
 
     void OnViewShowAll();
+    // A zoom of its own (the print scale, a benchmark): the geometry follows, the scroll stays.
+    void SetZoom(float zoom);
     // Selects the zoom tool: the next left click zooms in there.
     void OnViewZoomIn();
     void ZoomInAt(int x, int y);
@@ -75,6 +78,11 @@ public:
     // background. Run by the first paint after a reset, posted out of it.
     void InitProjectView();
 
+    // The whole plan as a paint composes it (white ground, the mode's picture, the plan aids)
+    // over `area`, in logical pixels.
+    void DrawPlan(wxDC& dc, const wxRect& area);
+    // The plan the last paint composed (without the overlay), covering the client area.
+    const wxBitmap& GetComposedPlan() const { return m_planBitmap; }
     // The plan's pictures into `dc`; `area` is the part of the plan (logical pixels) that is
     // wanted, so per-pixel pictures are made only for it.
     void DrawDesignPlan(wxDC& dc, const wxRect& area, bool printing = false);
@@ -94,6 +102,11 @@ public:
     // The plan itself changed: it is composed again at the next paint.
     void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override;
 
+    // A new label at a client point, its text asked for ("Etykieta"); false when the text
+    // stays empty or the dialog is cancelled.
+    bool AddLabelAt(int x, int y);
+    // The label's text edited in the same dialog.
+    bool EditLabel(CPlanLabel* label);
     void ShowLabels(bool shown);
     bool AreLabelsShown() const { return m_bLabelsShown; }
 
@@ -157,7 +170,6 @@ private:
     void OnScroll(wxScrollWinEvent& event);
     void OnWakeTimer(wxTimerEvent& event);
     void RunProjectSetup();
-    void ComposePlan(wxDC& dc, const wxRect& area);
     void FillGrey(wxDC& dc);
     void DrawMetreGrid(wxDC& dc);
     void DrawContourDots(wxDC& dc, const wxRect& area);
