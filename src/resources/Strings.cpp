@@ -14,6 +14,7 @@ struct Entry {
 
 // Sorted by id.
 constexpr Entry kStrings[] = {
+    {57345, "Gotowe"},
     {57600, "Utwórz nowy dokument\nNowy"},
     {57601, "Otwórz istniejący dokument\nOtwórz"},
     {57603, "Zapisz otwarty dokument\nZapisz"},
