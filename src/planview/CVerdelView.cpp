@@ -465,24 +465,25 @@ void CVerdelView::ShowLabels(bool shown) {
 }
 
 bool CVerdelView::LoadBackgroundPicture(const wxString& path) {
-    wxImage image;
+    CPicture picture;
     {
         wxLogNull quiet;  // a picture that does not decode is reported by the caller
-        if (!image.LoadFile(path) || !image.IsOk()) return false;
+        if (!picture.Load(path)) return false;
     }
-    m_backgroundImage = image;
-    m_backgroundScaled = wxBitmap(image);
+    m_backgroundPicture = picture;
+    m_backgroundScaled = picture;
     Refresh();
     return true;
 }
 
 void CVerdelView::ClearBackgroundPictures() {
-    m_backgroundImage = wxImage();
-    m_backgroundScaled = wxBitmap();
+    m_backgroundPicture.Free();
+    m_backgroundScaled.Free();
 }
 
 wxSize CVerdelView::GetScaledBackgroundSize() const {
-    return m_backgroundScaled.IsOk() ? m_backgroundScaled.GetSize() : wxSize(0, 0);
+    if (!m_backgroundScaled.IsLoaded()) return wxSize(0, 0);
+    return wxSize(m_backgroundScaled.GetWidth(), m_backgroundScaled.GetHeight());
 }
 
 void CVerdelView::OnRemoveBackgroundImage() {

@@ -9,6 +9,7 @@
 // messages of the drawing code are posted to run right after it.
 #pragma once
 
+#include "controls/CPicture.h"
 #include "document/CBackgroundPictures.h"
 #include "elements/CPointF.h"
 #include "planview/CIdleScheduler.h"
@@ -19,7 +20,6 @@
 
 #include <wx/bitmap.h>
 #include <wx/gdicmn.h>
-#include <wx/image.h>
 #include <wx/scrolwin.h>
 #include <wx/string.h>
 #include <wx/timer.h>
@@ -120,7 +120,7 @@ public:
     // The background pictures as undo reaches them.
     bool LoadBackgroundPicture(const wxString& path) override;
     void ClearBackgroundPictures() override;
-    bool HasBackgroundPicture() const { return m_backgroundImage.IsOk(); }
+    bool HasBackgroundPicture() const { return m_backgroundPicture.IsLoaded(); }
     wxSize GetScaledBackgroundSize() const;
     // Takes the picture away as one undo step (only when one is loaded).
     void OnRemoveBackgroundImage();
@@ -193,8 +193,8 @@ private:
     bool m_bPlotSizeDialogOpen = false;
     wxRect m_3DWindowRect;
 
-    wxImage m_backgroundImage;   // as loaded
-    wxBitmap m_backgroundScaled; // at the current zoom
+    CPicture m_backgroundPicture;  // as loaded
+    CPicture m_backgroundScaled;   // a copy stretched to the current zoom
 
     wxBitmap m_planBitmap;       // the last composed plan
     wxRect m_planRect;           // the logical area it covers

@@ -160,7 +160,7 @@ void CVerdelView::DrawHeightMap(wxDC& dc, const wxRect& area) {
 void CVerdelView::DrawBackgroundImage(wxDC& dc) {
     CVerdelDoc* doc = GetDocument();
     if (!doc) return;
-    if (!doc->m_strBackgroundFile.empty() && !m_backgroundImage.IsOk()) {
+    if (!doc->m_strBackgroundFile.empty() && !m_backgroundPicture.IsLoaded()) {
         const wxString path = BackgroundFilePath(doc->m_strBackgroundFile);
         if (path.empty() || !LoadBackgroundPicture(path)) {
             // The name goes first, so the paints that follow do not try (and report) again.
@@ -169,22 +169,23 @@ void CVerdelView::DrawBackgroundImage(wxDC& dc) {
             return;
         }
     }
-    if (!m_nBackgroundShown || !m_backgroundImage.IsOk()) return;
-    const wxSize wanted = plan::BackgroundFitSize(m_backgroundImage.GetSize(), m_geometry.plotWidthPx,
-                                                  m_geometry.plotLengthPx, doc->m_fBackgroundScale);
+    if (!m_nBackgroundShown || !m_backgroundPicture.IsLoaded()) return;
+    const wxSize picture(m_backgroundPicture.GetWidth(), m_backgroundPicture.GetHeight());
+    const wxSize wanted = plan::BackgroundFitSize(picture, m_geometry.plotWidthPx, m_geometry.plotLengthPx,
+                                                  doc->m_fBackgroundScale);
     if (GetScaledBackgroundSize() != wanted) {
-        const bool hadCopy = m_backgroundScaled.IsOk();
-        m_backgroundScaled = wxBitmap();
+        const bool hadCopy = m_backgroundScaled.IsLoaded();
         const long long pixels = static_cast<long long>(wanted.x) * wanted.y;
-        if (wanted.x <= 0 || wanted.y <= 0 || pixels > kMaxBackgroundPixels) {
+        m_backgroundScaled = m_backgroundPicture;
+        if (wanted.x <= 0 || wanted.y <= 0 || pixels > kMaxBackgroundPixels ||
+            !m_backgroundScaled.Stretch(wanted.x, wanted.y)) {
             if (hadCopy) PostMessage(wxString::FromUTF8("Nie można bardziej powiększyć."));
+            m_backgroundScaled.Free();
             return;
         }
-        m_backgroundScaled = wxBitmap(m_backgroundImage.Scale(wanted.x, wanted.y, wxIMAGE_QUALITY_BILINEAR));
     }
-    if (!m_backgroundScaled.IsOk()) return;
     const wxPoint centre = MetresToLogical(doc->m_fPlotWidth / 2, doc->m_fPlotLength / 2);
-    dc.DrawBitmap(m_backgroundScaled, centre.x - wanted.x / 2, centre.y - wanted.y / 2);
+    m_backgroundScaled.Draw(dc, centre.x - wanted.x / 2, centre.y - wanted.y / 2);
 }
 
 void CVerdelView::DrawHeightPoints(wxDC& dc) {

@@ -302,16 +302,18 @@ TEST_F(PlanView, TheBackgroundPictureLoadsFromItsFolderAndScales) {
     std::filesystem::create_directories(folder);
     wxImage picture(400, 200);
     picture.SetRGB(wxRect(0, 0, 400, 200), 10, 20, 200);
-    ASSERT_TRUE(picture.SaveFile(wxString::FromUTF8((folder / "Tlo.png").string()), wxBITMAP_TYPE_PNG));
+    ASSERT_TRUE(picture.SaveFile(wxString::FromUTF8((folder / "Tlo.bmp").string()), wxBITMAP_TYPE_BMP));
     const wxString oldTextures = g_strTexturesFolder;
     g_strTexturesFolder = wxString::FromUTF8((dir.Path() / "Tekstury").string());
 
     NewProject(50, 50);
+    ui::MessageCapture messages;
     // A name from a project file: only its file name counts, found whatever its case.
-    doc->m_strBackgroundFile = "..\\..\\inne\\TLO.PNG";
+    doc->m_strBackgroundFile = "..\\..\\inne\\TLO.BMP";
     doc->m_fBackgroundScale = 1.0f;
     view->m_nBackgroundShown = 1;
     wxImage plan = Paint();
+    EXPECT_TRUE(messages.Calls().empty());
     ASSERT_TRUE(view->HasBackgroundPicture());
     const int w = doc->m_nPlotWidthPx;
     EXPECT_EQ(view->GetScaledBackgroundSize(), wxSize(w, w / 2));
@@ -325,9 +327,8 @@ TEST_F(PlanView, TheBackgroundPictureLoadsFromItsFolderAndScales) {
 
     // A picture that cannot be read: one message, after the paint, and the name is gone.
     view->ClearBackgroundPictures();
-    doc->m_strBackgroundFile = "brak.png";
+    doc->m_strBackgroundFile = "brak.bmp";
     {
-        ui::MessageCapture messages;
         Paint();
         Pump();
         Paint();
