@@ -2,11 +2,11 @@
 // height points, labels) into a memory bitmap: at zoom 1 (0.127 pixels a metre, the whole
 // plan 129 pixels square) and at one pixel a metre (1016 pixels square). Needs a display for
 // the memory drawing context: run it under xvfb-run.
-#include "app/CVerdelApp.h"
 #include "document/CVerdelDoc.h"
 #include "planview/CVerdelView.h"
 
 #include <benchmark/benchmark.h>
+#include <wx/app.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/init.h>
@@ -17,7 +17,7 @@ namespace {
 
 bool StartToolkit() {
     static const bool started = [] {
-        (void)&wxGetApp;  // the program's application object runs the toolkit
+        wxApp::SetInstance(new wxApp());
         static int argc = 1;
         static char name[] = "planview_bench";
         static char* argv[] = {name, nullptr};
@@ -26,7 +26,7 @@ bool StartToolkit() {
     return started;
 }
 
-void BM_PaintPlan(benchmark::State& state, float zoom) {
+void BM_PaintPlan(benchmark::State& state, float zoom, bool labels = true, bool contours = true) {
     if (!StartToolkit()) {
         state.SkipWithError("no display");
         return;
@@ -43,6 +43,8 @@ void BM_PaintPlan(benchmark::State& state, float zoom) {
     auto* frame = new wxFrame(nullptr, wxID_ANY, "bench");
     auto* view = new CVerdelView(frame, doc.get());
     view->SetZoom(zoom);
+    view->ShowLabels(labels);
+    view->m_bContourLinesShown = contours;
     const PlanGeometry& g = view->GetGeometry();
     const wxRect area(0, 0, g.extent.x + 2 * g.marginX, g.extent.y + 2 * g.marginY);
     wxBitmap bitmap(area.GetSize(), 24);
@@ -58,5 +60,8 @@ void BM_PaintPlan(benchmark::State& state, float zoom) {
 
 BENCHMARK_CAPTURE(BM_PaintPlan, zoom_1, 1.0f)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PaintPlan, one_pixel_a_metre, 1000.0f / 127.0f)->Unit(benchmark::kMillisecond);
+// The same without labels, and without height points and contour dots: where the time goes.
+BENCHMARK_CAPTURE(BM_PaintPlan, zoom_1_no_labels, 1.0f, false, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PaintPlan, zoom_1_no_contours, 1.0f, true, false)->Unit(benchmark::kMillisecond);
 
 }  // namespace

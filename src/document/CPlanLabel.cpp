@@ -17,15 +17,8 @@ CPlanLabel::TextMeasurer g_measurer;
 constexpr int kScreenFontHeight = 15;
 constexpr int kPrinterFontHeight = 120;
 
-wxSize MeasureText(const wxString& text) {
-    if (g_measurer) return g_measurer(text);
-    if (ui::GuiRunning()) {
-        wxBitmap bitmap(1, 1);
-        wxMemoryDC dc(bitmap);
-        dc.SetFont(CPlanLabel::MakeFont(false));
-        return dc.GetTextExtent(text);
-    }
-    // A monospaced face is about six tenths of its height wide.
+// A monospaced face is about six tenths of its height wide.
+wxSize EstimatedSize(const wxString& text) {
     return wxSize(static_cast<int>(text.length()) * kScreenFontHeight * 6 / 10, kScreenFontHeight + 3);
 }
 
@@ -63,21 +56,40 @@ void CPlanLabel::SetBoxFromTextSize(wxSize text) {
     m_fBottom = m_fY - static_cast<float>(text.y) / m_pDoc->m_fPixelsPerMetre;
 }
 
-void CPlanLabel::UpdateBox() { SetBoxFromTextSize(MeasureText(m_strText)); }
+void CPlanLabel::MeasureTexts(const std::function<const wxString*(size_t)>& text, std::vector<wxSize>& sizes) {
+    sizes.clear();
+    if (g_measurer || !ui::GuiRunning()) {
+        for (size_t i = 0; const wxString* t = text(i); ++i) sizes.push_back(g_measurer ? g_measurer(*t) : EstimatedSize(*t));
+        return;
+    }
+    wxBitmap bitmap(1, 1);
+    wxMemoryDC dc(bitmap);
+    dc.SetFont(MakeFont(false));
+    for (size_t i = 0; const wxString* t = text(i); ++i) sizes.push_back(dc.GetTextExtent(*t));
+}
 
-void CPlanLabel::Draw(wxDC& dc) {
+void CPlanLabel::UpdateBox() {
+    std::vector<wxSize> sizes;
+    MeasureTexts([this](size_t i) { return i == 0 ? &m_strText : nullptr; }, sizes);
+    SetBoxFromTextSize(sizes.front());
+}
+
+void CPlanLabel::Draw(wxDC& dc) { Draw(dc, MakeFont(false)); }
+
+void CPlanLabel::Draw(wxDC& dc, const wxFont& font) {
     if (!m_pDoc) return;
     const CVerdelDoc& doc = *m_pDoc;
     const float ppm = doc.m_fPixelsPerMetre;
     const wxPoint anchor(static_cast<int>((doc.m_fPlotWidth / 2 + m_fX) * ppm) + doc.m_nMarginX,
                          doc.m_nMarginY + doc.m_nPlotLengthPx - static_cast<int>((doc.m_fPlotLength / 2 + m_fY) * ppm));
     const wxFont oldFont = dc.GetFont();
-    dc.SetFont(MakeFont(false));
+    dc.SetFont(font);
     const wxSize text = dc.GetTextExtent(m_strText);
     SetBoxFromTextSize(text);
 
     const plan::LabelCallout callout = plan::LabelCalloutShape(anchor, text);
     dc.DrawPolygon(static_cast<int>(callout.outline.size()), callout.outline.data());
-    dc.DrawLabel(m_strText, callout.textRect, wxALIGN_CENTRE);
+    // The text rectangle is the text's own extent: centred in it, the text starts at its corner.
+    dc.DrawText(m_strText, callout.textRect.GetTopLeft());
     dc.SetFont(oldFont);
 }

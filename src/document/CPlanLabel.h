@@ -6,6 +6,7 @@
 #include <wx/string.h>
 
 #include <functional>
+#include <vector>
 
 class CVerdelDoc;
 class wxDC;
@@ -27,10 +28,13 @@ public:
     bool HitTest(float x, float y) const;
 
     // The text in its callout at the label's place in the document's plan geometry; the box
-    // follows the measured text.
+    // follows the measured text. The font is the label font (MakeFont); making it costs more
+    // than drawing, so a caller that draws many labels passes one.
     void Draw(wxDC& dc);
+    void Draw(wxDC& dc, const wxFont& font);
     // The box from the text's size at the document's current scale.
     void UpdateBox();
+    void SetBoxFromTextSize(wxSize text);
 
     // The label font, "Courier" on the original system: a monospaced face of 15 pixels on the
     // screen, 120 on a printer.
@@ -39,6 +43,8 @@ public:
     // screen font when the windowing side is up, else a monospaced estimate.
     using TextMeasurer = std::function<wxSize(const wxString&)>;
     static void SetTextMeasurer(TextMeasurer measurer);
+    // The measurer's size of each text, in one go.
+    static void MeasureTexts(const std::function<const wxString*(size_t)>& text, std::vector<wxSize>& sizes);
 
     wxString m_strText;
     float m_fX = 0.0f;
@@ -48,6 +54,5 @@ public:
     CVerdelDoc* m_pDoc;
 
 private:
-    void SetBoxFromTextSize(wxSize text);
     int m_nId;
 };

@@ -3,6 +3,8 @@
 #include "document/CPlanLabel.h"
 #include "platform/text/Text.h"
 
+#include <wx/font.h>
+
 #include <algorithm>
 
 CPlanLabelList::CPlanLabelList() = default;
@@ -41,11 +43,15 @@ CPlanLabel* CPlanLabelList::HitTest(float x, float y) const {
 }
 
 void CPlanLabelList::DrawAll(wxDC& dc) {
-    for (const auto& l : m_labels) l->Draw(dc);
+    if (m_labels.empty()) return;
+    const wxFont font = CPlanLabel::MakeFont(false);
+    for (const auto& l : m_labels) l->Draw(dc, font);
 }
 
 void CPlanLabelList::UpdateBoxes() {
-    for (const auto& l : m_labels) l->UpdateBox();
+    std::vector<wxSize> sizes;
+    CPlanLabel::MeasureTexts([this](size_t i) { return i < m_labels.size() ? &m_labels[i]->m_strText : nullptr; }, sizes);
+    for (size_t i = 0; i < m_labels.size() && i < sizes.size(); ++i) m_labels[i]->SetBoxFromTextSize(sizes[i]);
 }
 
 void CPlanLabelList::Save(std::vector<std::string>& lines) const {

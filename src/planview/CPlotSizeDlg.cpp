@@ -1,9 +1,10 @@
 #include "planview/CPlotSizeDlg.h"
 
+#include "controls/CNumEdit.h"
+
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
-#include <wx/textctrl.h>
 #include <wx/valnum.h>
 
 namespace {
@@ -18,7 +19,9 @@ CPlotSizeDlg::CPlotSizeDlg(wxWindow* parent)
         wxFloatingPointValidator<float> validator(2, value, wxNUM_VAL_NO_TRAILING_ZEROES);
         validator.SetRange(kMinSide, kMaxSide);
         grid->Add(new wxStaticText(this, wxID_ANY, wxString::FromUTF8(label)), 0, wxALIGN_CENTER_VERTICAL);
-        grid->Add(new wxTextCtrl(this, id, wxString(), wxDefaultPosition, wxDefaultSize, 0, validator));
+        auto* edit = new CNumEdit(this, id);
+        edit->SetValidator(validator);
+        grid->Add(edit);
         grid->Add(new wxStaticText(this, wxID_ANY, "m"), 0, wxALIGN_CENTER_VERTICAL);
     };
     addRow(kWidthEdit, "Szerokość", &m_fWidth);

@@ -11,6 +11,7 @@
 #include "platform/text/Text.h"
 #include "platform/ui/GuiState.h"
 #include "platform/ui/MessageBox.h"
+#include "resources/Cursors.h"
 
 #include <wx/dcclient.h>
 #include <wx/frame.h>
@@ -47,6 +48,8 @@ CVerdelView::CVerdelView(wxWindow* parent, CVerdelDoc* doc)
     SetScrollRate(1, 1);
     SetVirtualSize(kStartScrollSize, kStartScrollSize);
     BuildHeightColourRamp(m_ramp);
+    m_cursors = {res::LoadCursor(res::IDC_SELECT), res::LoadCursor(res::IDC_DRAW), wxCursor(wxCURSOR_CROSS),
+                 res::LoadCursor(res::IDC_ZOOM), res::LoadCursor(res::IDC_GROUP_RECT)};
     g_bStartingUp = true;
 
     Bind(wxEVT_PAINT, &CVerdelView::OnPaint, this);
@@ -456,6 +459,17 @@ bool CVerdelView::EditLabel(CPlanLabel* label) {
     doc->RetitleLabel(label, dialog.GetText());
     Refresh();
     return true;
+}
+
+const wxCursor& CVerdelView::GetToolCursor(int tool) const {
+    switch (tool) {
+        case 0: return m_cursors[0];
+        case 2:
+        case 13: return m_cursors[2];
+        case 6: return m_cursors[4];
+        case kZoomTool: return m_cursors[3];
+        default: return tool > 13 || tool < 0 ? m_cursors[0] : m_cursors[1];
+    }
 }
 
 void CVerdelView::ShowLabels(bool shown) {

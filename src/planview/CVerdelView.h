@@ -19,6 +19,7 @@
 #include "planview/PlanGeometry.h"
 
 #include <wx/bitmap.h>
+#include <wx/cursor.h>
 #include <wx/gdicmn.h>
 #include <wx/scrolwin.h>
 #include <wx/string.h>
@@ -107,6 +108,9 @@ public:
     bool AddLabelAt(int x, int y);
     // The label's text edited in the same dialog.
     bool EditLabel(CPlanLabel* label);
+    // The cursor the plan shows for a tool: select, drawing and placing, group rectangle,
+    // zoom, or the cross of the height-line and line-length tools.
+    const wxCursor& GetToolCursor(int tool) const;
     void ShowLabels(bool shown);
     bool AreLabelsShown() const { return m_bLabelsShown; }
 
@@ -184,6 +188,7 @@ private:
 
     CVerdelDoc* m_pDoc;
     PlanGeometry m_geometry;
+    std::array<wxCursor, 5> m_cursors;  // select, draw, cross, zoom, group rectangle
     plan::HeightColourRamp m_ramp{};
     bool m_bLabelsShown = true;
     bool m_bSetupPending = true;
