@@ -18,6 +18,7 @@
 #include "document/HeightPoint.h"
 #include "elements/CElementList.h"
 #include "planview/PlanGeometry.h"
+#include "platform/resources/ResourceLibrary.h"
 
 #include <wx/string.h>
 
@@ -166,6 +167,9 @@ public:
     float m_fPixelsPerMetre = 10.0f;        // (nodes X - 1) * zoom / plot width
     // m_nGridNodesX rows of m_nGridNodesY heights in cm + 300; empty until the first reset.
     std::vector<std::vector<float>> m_ppHeightGrid;
+    // The sky dome's mesh and pictures, opened from the application folder with the document;
+    // closed (every load fails) when the file is missing.
+    resources::ResourceLibrary m_resourceLibrary;
 
 private:
     const HeightArea* AreaAt(int index) const;

@@ -1,5 +1,8 @@
 #include "planview/CVerdelView.h"
 
+#include "app/CMainFrame.h"
+#include "app/CToolView.h"
+#include "app/CVerdelApp.h"
 #include "document/CPlanLabel.h"
 #include "document/CUndoRecord.h"
 #include "document/CVerdelDoc.h"
@@ -11,6 +14,7 @@
 #include "platform/text/Text.h"
 #include "platform/ui/GuiState.h"
 #include "platform/ui/MessageBox.h"
+#include "resources/CommandIds.h"
 #include "resources/Cursors.h"
 
 #include <wx/dcclient.h>
@@ -27,14 +31,13 @@ namespace {
 constexpr int kMargin = 20;
 constexpr int kStartScrollSize = 200;
 constexpr float kSetupZoom = 0.2f;
-constexpr int kCmdShowAll = 32771;
-constexpr int kCmdZoomIn = 32776;
-constexpr int kCmdZoomOut = 32777;
 constexpr int kZoomTool = 11;
 // Wakes the idle tick now and then, so the automatic save comes due without asking for
 // endless idle time.
 constexpr int kWakeMs = 60 * 1000;
 constexpr float kNewPlotSide = 50.0f;
+constexpr int k3DWindowWidth = 300;
+constexpr int k3DWindowHeight = 250;
 
 wxColour StartUpGrey() { return wxColour(190, 190, 190); }
 
@@ -63,9 +66,9 @@ CVerdelView::CVerdelView(wxWindow* parent, CVerdelDoc* doc)
     Bind(wxEVT_SCROLLWIN_THUMBTRACK, &CVerdelView::OnScroll, this);
     Bind(wxEVT_SCROLLWIN_THUMBRELEASE, &CVerdelView::OnScroll, this);
     Bind(wxEVT_TIMER, &CVerdelView::OnWakeTimer, this, m_wakeTimer.GetId());
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnViewShowAll(); }, kCmdShowAll);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnViewZoomIn(); }, kCmdZoomIn);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnViewZoomOut(); }, kCmdZoomOut);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnViewShowAll(); }, ids::ID_VIEW_SHOW_ALL);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnViewZoomIn(); }, ids::ID_VIEW_ZOOM_IN);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnViewZoomOut(); }, ids::ID_VIEW_ZOOM_OUT);
     m_wakeTimer.Start(kWakeMs);
 }
 
@@ -216,6 +219,9 @@ void CVerdelView::OnPaint(wxPaintEvent&) {
         return;
     }
 
+    // An import handed over while no set-up was pending has had its turn.
+    if (CVerdelApp* app = dynamic_cast<CVerdelApp*>(wxTheApp); app && !app->GetImportFile().empty())
+        app->SetImportFile(wxString());
     SyncRulers();
     const wxRect area(GetViewStart(), GetClientSize());
     if (area.IsEmpty()) return;
@@ -281,6 +287,13 @@ void CVerdelView::RunProjectSetup() {
     CPlanElement::SetCurrentDocument(doc);
     doc->SetBackgroundPictures(this);
     InitProjectView();
+    // The 3D window's floating place: the lower right corner of the tool pane.
+    if (CMainFrame* frame = MainFrame(); frame && frame->GetToolView()) {
+        CToolView* pane = frame->GetToolView();
+        const wxRect client(pane->ClientToScreen(wxPoint(0, 0)), pane->GetClientSize());
+        m_3DWindowRect = wxRect(client.GetRight() + 1 - k3DWindowWidth, client.GetBottom() + 1 - k3DWindowHeight,
+                                k3DWindowWidth, k3DWindowHeight);
+    }
     if (m_bProjectWindowsWanted || m_bOpenProjectRequested || m_bSetupFollowsLoad) {
         // The 3D host and the tool pane's panels are created here as they come.
         OnViewShowAll();
@@ -299,6 +312,10 @@ void CVerdelView::RunProjectSetup() {
             wxPostEvent(top, open);
         }
     }
+    if (CVerdelApp* app = dynamic_cast<CVerdelApp*>(wxTheApp); app && !app->GetImportFile().empty()) {
+        OpenObjectLibrary(true, app->GetImportFile());
+        app->SetImportFile(wxString());
+    }
 }
 
 void CVerdelView::InitProjectView() {
@@ -308,7 +325,12 @@ void CVerdelView::InitProjectView() {
     // Whatever brought the project in, a file that was read keeps what the reader filled in.
     const bool followsLoad = m_bSetupFollowsLoad || doc->m_bObjectsPending;
     m_bSetupFollowsLoad = followsLoad;
-    if (!followsLoad) {
+    CVerdelApp* app = dynamic_cast<CVerdelApp*>(wxTheApp);
+    if (app && (!app->GetCommandLineFile().empty() || !app->GetImportFile().empty())) {
+        app->SetCommandLineFile(wxString());
+        m_bProjectWindowsWanted = true;
+        if (!app->GetImportFile().empty()) doc->ResetPlan();
+    } else if (!followsLoad) {
         doc->m_fPlotWidth = kNewPlotSide;
         doc->m_fPlotLength = kNewPlotSide;
         if (!m_bPlotSizeDialogOpen) {
@@ -362,7 +384,10 @@ void CVerdelView::InitProjectView() {
     m_bSeasonalPicturesOnly = false;
     m_nNativePlantsFilter = 1;
     m_overlay.Clear();
+    if (CMainFrame* frame = MainFrame()) frame->EnableUndoMenu(false);
 }
+
+CMainFrame* CVerdelView::MainFrame() const { return dynamic_cast<CMainFrame*>(wxGetTopLevelParent(const_cast<CVerdelView*>(this))); }
 
 void CVerdelView::ShowPlotArea() {
     const CVerdelDoc* doc = GetDocument();

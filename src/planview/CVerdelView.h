@@ -30,6 +30,7 @@
 #include <memory>
 
 class C3DIdleClient;
+class CMainFrame;
 class CPlanLabel;
 class CPlotSizeDlg;
 class CVerdelDoc;
@@ -173,6 +174,8 @@ private:
     void OnSize(wxSizeEvent& event);
     void OnScroll(wxScrollWinEvent& event);
     void OnWakeTimer(wxTimerEvent& event);
+    // The main window around the view; null while the view stands in another frame.
+    CMainFrame* MainFrame() const;
     void RunProjectSetup();
     void FillGrey(wxDC& dc);
     void DrawMetreGrid(wxDC& dc);

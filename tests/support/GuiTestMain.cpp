@@ -1,5 +1,6 @@
 // Entry point of the window tests: the program's application object exists, the toolkit is
 // up on the display, and no window is open when a test starts.
+#include "PlotSizeAnswer.h"
 #include "TestSupport.h"
 
 #include "app/CVerdelApp.h"
@@ -19,11 +20,18 @@ int main(int argc, char** argv) {
         return 2;
     }
     ::setenv("GDK_BACKEND", "x11", 1);
-    // Naming the application object keeps its registration in the link, so every window test
-    // runs with the program's own wxApp.
-    (void)&wxGetApp;
     if (!wxEntryStart(argc, argv)) return 2;
+    // Asking for the program's own application class keeps its registration in the link, so
+    // every window test runs with it.
+    if (!dynamic_cast<CVerdelApp*>(wxTheApp)) {
+        std::fprintf(stderr, "the program's application object is missing\n");
+        wxEntryCleanup();
+        return 2;
+    }
+    testing_support::PlotSizeAnswer plotSize;
+    plotSize.Register();
     const int rc = RUN_ALL_TESTS();
+    plotSize.Unregister();
     if (wxTheApp) wxTheApp->OnExit();
     wxEntryCleanup();
     return rc;
