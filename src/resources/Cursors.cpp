@@ -1,7 +1,8 @@
 #include "resources/Cursors.h"
 
-#include <wx/bitmap.h>
-#include <wx/dcmemory.h>
+#include "resources/Icons.h"
+
+#include <wx/dc.h>
 #include <wx/image.h>
 
 #include <functional>
@@ -10,18 +11,8 @@ namespace res {
 
 namespace {
 
-const wxColour kMask(255, 0, 255);
-
 wxCursor Paint(wxPoint hotSpot, const std::function<void(wxDC&)>& draw) {
-    wxBitmap bitmap(32, 32, 24);
-    {
-        wxMemoryDC dc(bitmap);
-        dc.SetBackground(wxBrush(kMask));
-        dc.Clear();
-        draw(dc);
-    }
-    wxImage image = bitmap.ConvertToImage();
-    image.SetMaskColour(kMask.Red(), kMask.Green(), kMask.Blue());
+    wxImage image = PaintIcon(32, 32, draw).ConvertToImage();
     image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_X, hotSpot.x);
     image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_Y, hotSpot.y);
     return wxCursor(image);

@@ -423,3 +423,19 @@ TEST_F(PlanView, TheOverlayIsDrawnOverTheKeptPlan) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlanView, EachToolHasItsCursor) {
+    const wxCursor& select = view->GetToolCursor(0);
+    ASSERT_TRUE(select.IsOk());
+    for (int tool : {1, 2, 6, 11, 13}) {
+        EXPECT_TRUE(view->GetToolCursor(tool).IsOk()) << tool;
+        EXPECT_FALSE(view->GetToolCursor(tool).IsSameAs(select)) << tool;
+    }
+    EXPECT_TRUE(view->GetToolCursor(2).IsSameAs(view->GetToolCursor(13)));  // the cross
+    EXPECT_TRUE(view->GetToolCursor(3).IsSameAs(view->GetToolCursor(8)));   // drawing and placing
+    EXPECT_TRUE(view->GetToolCursor(14).IsSameAs(select));
+}
+
+}  // namespace
