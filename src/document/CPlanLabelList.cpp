@@ -1,7 +1,6 @@
 #include "document/CPlanLabelList.h"
 
 #include "document/CPlanLabel.h"
-#include "platform/text/Text.h"
 
 #include <wx/font.h>
 
@@ -54,25 +53,24 @@ void CPlanLabelList::UpdateBoxes() {
     for (size_t i = 0; i < m_labels.size() && i < sizes.size(); ++i) m_labels[i]->SetBoxFromTextSize(sizes[i]);
 }
 
-void CPlanLabelList::Save(std::vector<std::string>& lines) const {
-    lines.push_back(text::Format("%d", GetCount()));
-    for (const auto& l : m_labels) {
-        lines.push_back(text::Format("%f %f", l->m_fX, l->m_fY));
-        lines.push_back(text::ToCp1250(l->m_strText));
+void CPlanLabelList::Save(projectfile::Lines& lines) const {
+    projectfile::AddLine(lines, "%d", GetCount());
+    for (const auto& label : m_labels) {
+        projectfile::AddLine(lines, "%f %f", label->m_fX, label->m_fY);
+        projectfile::AddText(lines, label->m_strText);
     }
 }
 
-void CPlanLabelList::Load(const std::vector<std::string>& lines, size_t& pos) {
-    if (pos >= lines.size()) return;
-    int count = 0;
-    if (text::Scan(lines[pos++], "%d", &count) != 1) count = 0;
-    for (int i = 0; i < count && pos < lines.size(); ++i) {
+void CPlanLabelList::Load(const projectfile::Lines& lines, size_t& pos) {
+    const int count = projectfile::TakeCount(lines, pos, 2);
+    for (int i = 0; i < count; ++i) {
+        auto label = std::make_unique<CPlanLabel>(m_pDoc);
         float x = 0.0f, y = 0.0f;
-        if (text::Scan(lines[pos++], "%f %f", &x, &y) != 2) x = y = 0.0f;
-        if (pos >= lines.size()) break;  // the text line is missing: the block was cut short
-        auto* label = new CPlanLabel(m_pDoc);
-        label->m_strText = text::FromCp1250(lines[pos++]);
+        if (projectfile::ScanLine(lines, pos, "%f %f", &x, &y) != 2 || !projectfile::IsSaneNumber(x) ||
+            !projectfile::IsSaneNumber(y))
+            x = y = 0.0f;
+        label->m_strText = projectfile::TakeText(lines, pos);
         label->SetPosition(x, y);
-        Add(label);
+        m_labels.push_back(std::move(label));
     }
 }

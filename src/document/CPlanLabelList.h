@@ -1,8 +1,9 @@
 // The labels of a project; the list owns them.
 #pragma once
 
+#include "document/ProjectLines.h"
+
 #include <memory>
-#include <string>
 #include <vector>
 
 class CPlanLabel;
@@ -37,12 +38,13 @@ public:
     // After a change of scale: every box follows it.
     void UpdateBoxes();
 
-    // The labels' lines of the project file (code page 1250, without line ends): the count,
-    // then per label "x y" and the text. Load appends the labels it reads, continuing at
-    // `pos` and leaving it after the block; a missing number reads as 0, and a block cut
-    // short ends at the last line.
-    void Save(std::vector<std::string>& lines) const;
-    void Load(const std::vector<std::string>& lines, size_t& pos);
+
+    // The labels' lines of the project file: "%d" count, then per label "%f %f" (x, y) and
+    // its text. Load appends; a position line that does not give both numbers reads as
+    // (0, 0), a count no number, or more labels than lines are left, as what the lines hold.
+    // Each label read is boxed at once.
+    void Save(projectfile::Lines& lines) const;
+    void Load(const projectfile::Lines& lines, size_t& pos);
 
 private:
     std::vector<std::unique_ptr<CPlanLabel>> m_labels;

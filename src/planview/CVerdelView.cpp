@@ -433,7 +433,10 @@ bool CVerdelView::OnIdleTick() {
         moving = animate || m_p3DWindow->IsNavigationKeyHeld();
     }
     if (due.autoSave) {
-        if (m_autoSave && GetDocument()) m_autoSave(*GetDocument());
+        if (CVerdelDoc* doc = GetDocument()) {
+            if (m_autoSave) m_autoSave(*doc);
+            else doc->SaveToDefaultPath();
+        }
         m_idle.AutoSaveDone(CIdleScheduler::Now());
     }
     return moving;

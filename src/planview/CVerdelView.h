@@ -115,7 +115,8 @@ public:
     void ShowLabels(bool shown);
     bool AreLabelsShown() const { return m_bLabelsShown; }
 
-    // Neighbours that come later or from elsewhere; each may be left empty.
+    // Neighbours that come later or from elsewhere; each may be left empty. Without an
+    // automatic save of its own the view has the document save itself to its default path.
     void Set3DWindow(C3DIdleClient* window) { m_p3DWindow = window; }
     using AutoSave = std::function<void(CVerdelDoc&)>;
     void SetAutoSave(AutoSave save) { m_autoSave = std::move(save); }

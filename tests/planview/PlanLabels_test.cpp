@@ -52,7 +52,7 @@ TEST_F(PlanLabels, BadLinesReadAsZeroAndAShortBlockEndsAtTheLastLine) {
         {{"x"}, 0, 1},                                // no number: no labels
         {{"1", "abc", "Tekst", "next"}, 1, 3},         // a position that does not read is (0, 0)
         {{"1", "2.5", "Tekst"}, 1, 3},                 // one number is no position either
-        {{"5", "1 1", "A", "2 2"}, 1, 4},              // the count promises more than the lines hold
+        {{"5", "1 1", "A", "2 2"}, 1, 3},              // the count promises more than the lines hold
         {{"-2", "1 1", "A"}, 0, 1},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,6 @@
 // The 3D window of a new project drawn under Mesa: sky above, terrain below, a hill raised by
-// the height grid, the sky picture and the winter textures taking effect. Keeps the picture as
-// doc/screenshots/3d-terrain.png.
+// the height grid, the sky picture and the winter textures taking effect. Keeps the picture in the
+// build tree (3d-terrain.png).
 #include "app/CVerdelApp.h"
 #include "app/Folders.h"
 #include "document/CVerdelDoc.h"
@@ -165,9 +165,8 @@ TEST_F(Terrain3D, NewProjectShowsSkyAboveAndTerrainBelowWithTheHillRaised) {
     for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x)
             shot.SetRGB(x, y, Picture::R(p.At(x, y)), Picture::G(p.At(x, y)), Picture::B(p.At(x, y)));
-    const auto folder = std::filesystem::path(HORTIVO_BINARY_DIR).parent_path() / "doc" / "screenshots";
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(shot.SaveFile(wxString::FromUTF8((folder / "3d-terrain.png").string()), wxBITMAP_TYPE_PNG));
+    // Kept in the build tree; doc/screenshots holds a copy taken by hand.
+    EXPECT_TRUE(shot.SaveFile(HORTIVO_BINARY_DIR "/3d-terrain.png", wxBITMAP_TYPE_PNG));
     EXPECT_TRUE(messages.Calls().empty());
 }
 
