@@ -49,11 +49,7 @@ bool C3DHostDlg::Create(wxWindow* owner, const wxRect& screenRect) {
     m_pWindow = new C3DHostWindow(owner, *this, screenRect);
     CNavigationKeys::Instance().Install();
     const bool shown = m_pWindow->Show();
-    // The toolkit centres a dialog on its owner once it is mapped; the host floats where it
-    // was put.
     m_pWindow->Move(screenRect.GetPosition());
-    C3DHostWindow* window = m_pWindow.get();
-    window->CallAfter([window, screenRect] { window->Move(screenRect.GetPosition()); });
     return shown;
 }
 

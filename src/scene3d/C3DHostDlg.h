@@ -7,6 +7,7 @@
 // g_pTerrainMesh and g_pSkyDome name until the process ends, and the movement modes.
 #pragma once
 
+#include "planview/C3DIdleClient.h"
 #include "scene3d/C3DViewState.h"
 #include "scene3d/SceneFog.h"
 
@@ -18,14 +19,6 @@
 #include <functional>
 #include <memory>
 
-#if __has_include("planview/C3DIdleClient.h")
-#include "planview/C3DIdleClient.h"
-#define HORTIVO_3D_IDLE_CLIENT : public C3DIdleClient
-#define HORTIVO_3D_IDLE_OVERRIDE override
-#else
-#define HORTIVO_3D_IDLE_CLIENT
-#define HORTIVO_3D_IDLE_OVERRIDE
-#endif
 
 class C3DHostWindow;
 class C3DWindow;
@@ -35,14 +28,14 @@ class CVerdelDoc;
 struct C3DPanelState;
 class wxWindow;
 
-class C3DHostDlg HORTIVO_3D_IDLE_CLIENT {
+class C3DHostDlg : public C3DIdleClient {
 public:
     static constexpr int kWidth = 300;
     static constexpr int kHeight = 250;
 
     // Gives the display options the 3D view's start values and names the terrain and sky.
     C3DHostDlg();
-    virtual ~C3DHostDlg();
+    ~C3DHostDlg() override;
     C3DHostDlg(const C3DHostDlg&) = delete;
     C3DHostDlg& operator=(const C3DHostDlg&) = delete;
 
@@ -90,9 +83,9 @@ public:
     void SetField(float field);
 
     // The plan view's idle tick.
-    void OnIdleTick(bool animate) HORTIVO_3D_IDLE_OVERRIDE;
-    bool IsSkyMoving() const HORTIVO_3D_IDLE_OVERRIDE;
-    bool IsNavigationKeyHeld() const HORTIVO_3D_IDLE_OVERRIDE;
+    void OnIdleTick(bool animate) override;
+    bool IsSkyMoving() const override;
+    bool IsNavigationKeyHeld() const override;
 
     C3DViewState& ViewState() { return m_viewState; }
     CVerdelDoc* GetDocument() const { return m_pDoc; }

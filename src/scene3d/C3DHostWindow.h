@@ -17,5 +17,6 @@ private:
     void OnClose(wxCloseEvent& event);
 
     C3DHostDlg& m_host;
+    wxPoint m_place;
     bool m_bFirstPaint = true;
 };

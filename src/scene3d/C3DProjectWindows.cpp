@@ -2,6 +2,10 @@
 
 #include "planview/CVerdelView.h"
 
+C3DProjectWindows::~C3DProjectWindows() {
+    if (m_pPanel) m_pPanel->Destroy();
+}
+
 void C3DProjectWindows::Create(wxWindow* owner, CToolView& pane, wxWindow* planView, CVerdelDoc* doc,
                                const CToolView::PanelMaker& palette, const CToolView::PanelMaker& coordinates,
                                C3DControlPanel::Hooks hooks, std::function<bool()> designMode) {

@@ -17,6 +17,10 @@ class wxWindow;
 class C3DProjectWindows {
 public:
     C3DProjectWindows() { m_host.SetPanelState(&m_panelState); }
+    // The panel's window refers to the values kept here: it goes with them.
+    ~C3DProjectWindows();
+    C3DProjectWindows(const C3DProjectWindows&) = delete;
+    C3DProjectWindows& operator=(const C3DProjectWindows&) = delete;
 
     // `owner` is the main window; the host floats at the lower right of `pane`. The palette
     // and the coordinates bar come from their own makers (empty while they do not exist).

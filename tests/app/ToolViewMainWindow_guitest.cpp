@@ -1,5 +1,6 @@
-// The program's main window with a project's 3D windows: the tool pane shows the three panels
-// under their headers and the 3D view floats at the pane's lower right.
+// The whole program after a new project's set-up: the plan, the tool pane with its three
+// panels and the floating 3D view at the pane's lower right; the plan reset takes the
+// project's windows away. Keeps the picture as doc/screenshots/main-window.png.
 #include "app/CMainFrame.h"
 #include "app/CToolView.h"
 #include "app/CVerdelApp.h"
@@ -31,13 +32,7 @@ void Pump(int ms) {
     }
 }
 
-wxWindow* Filler(wxWindow* parent, int height) {
-    auto* filler = new wxWindow(parent, wxID_ANY, wxDefaultPosition, wxSize(-1, height));
-    filler->SetMinSize(wxSize(-1, height));
-    return filler;
-}
-
-TEST(ToolViewMainWindow, ShowsThePanelsAndTheFloating3DViewAtThePanesLowerRight) {
+TEST(ToolViewMainWindow, ANewProjectShowsThePanelsAndTheFloating3DViewAtThePanesLowerRight) {
     registry::WriteRecentFiles({}, 4);
     ui::MessageCapture messages;
     ASSERT_TRUE(wxTheApp->CallOnInit());
@@ -48,39 +43,51 @@ TEST(ToolViewMainWindow, ShowsThePanelsAndTheFloating3DViewAtThePanesLowerRight)
     CMainFrame* frame = wxGetApp().GetMainFrame();
     ASSERT_NE(frame, nullptr);
     frame->SetSize(0, 0, 1280, 900);
-    Pump(150);
-    frame->ApplyLayout();
-    Pump(50);
-    CToolView* pane = frame->GetToolView();
-    ASSERT_NE(pane, nullptr);
-
-    C3DProjectWindows windows;
-    windows.Create(frame, *pane, frame->GetPlanView(), wxGetApp().GetDocument(),
-                   [](wxWindow* parent) { return Filler(parent, 240); },
-                   [](wxWindow* parent) { return Filler(parent, 80); });
-    C3DHostDlg& host = windows.Host();
     Pump(100);
-    for (int i = 0; i < 300 && !(host.Get3DWindow() && host.Get3DWindow()->IsRunning()); ++i) Pump(10);
+    frame->ApplyLayout();
+    CVerdelView* view = frame->GetPlanView();
+    ASSERT_NE(view, nullptr);
+    view->Refresh();
+    for (int i = 0; i < 400 && view->IsSetupPending(); ++i) Pump(5);
+    ASSERT_FALSE(view->IsSetupPending());
 
+    C3DHostDlg& host = view->Get3DProjectWindows().Host();
+    for (int i = 0; i < 300 && !(host.Get3DWindow() && host.Get3DWindow()->IsRunning()); ++i) Pump(10);
+    ASSERT_TRUE(host.Get3DWindow() && host.Get3DWindow()->IsRunning());
+    CToolView* pane = frame->GetToolView();
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(pane->GetHeader(i)->IsShown());
-        ASSERT_NE(pane->GetPanel(i), nullptr);
-        EXPECT_EQ(pane->GetPanel(i)->GetParent(), pane);
+        EXPECT_TRUE(pane->IsExpanded(i));
     }
-    EXPECT_EQ(pane->GetPanel(0), windows.Panel());
-    ASSERT_TRUE(host.GetWindow());
+    ASSERT_NE(pane->GetPanel(0), nullptr);
+    EXPECT_EQ(pane->GetPanel(0), view->Get3DProjectWindows().Panel());
     const wxRect paneRect = pane->GetScreenRect();
     for (int i = 0; i < 50 && host.GetWindow()->GetScreenRect().GetBottomRight() != paneRect.GetBottomRight(); ++i)
         Pump(10);
     EXPECT_EQ(host.GetWindow()->GetScreenRect().GetBottomRight(), paneRect.GetBottomRight());
     EXPECT_EQ(host.GetWindow()->GetSize(), wxSize(C3DHostDlg::kWidth, C3DHostDlg::kHeight));
-    ASSERT_TRUE(host.Get3DWindow() && host.Get3DWindow()->IsRunning());
 
-    // The reset: the panels and the host go, the pane keeps its headers for the next set-up.
-    windows.Destroy(pane);
-    Pump(50);
+    host.Render();
+    Pump(200);
+    const auto folder = std::filesystem::path(HORTIVO_BINARY_DIR).parent_path() / "doc" / "screenshots";
+    std::filesystem::create_directories(folder);
+    const wxRect r = frame->GetScreenRect();
+    const std::string command = "import -window root -crop " + std::to_string(r.width) + "x" +
+                                std::to_string(r.height) + "+" + std::to_string(r.x) + "+" + std::to_string(r.y) +
+                                " " + (folder / "main-window.png").string();
+    wxExecute(wxString::FromUTF8(command), wxEXEC_SYNC);
+
+    // The plan reset takes the panels and the host's window away; the next paint's set-up
+    // makes them again, all open.
+    pane->OnPanelHeader(0);
+    view->ResetForNewDocument();
     EXPECT_EQ(pane->GetPanel(0), nullptr);
     EXPECT_TRUE(host.IsCreationPending());
+    for (int i = 0; i < 400 && view->IsSetupPending(); ++i) Pump(5);
+    for (int i = 0; i < 300 && !(host.Get3DWindow() && host.Get3DWindow()->IsRunning()); ++i) Pump(10);
+    EXPECT_TRUE(host.Get3DWindow() && host.Get3DWindow()->IsRunning());
+    EXPECT_NE(pane->GetPanel(0), nullptr);
+    EXPECT_TRUE(pane->IsExpanded(0));
     frame->Close(true);
     Pump(50);
 }
