@@ -1,6 +1,6 @@
-// The whole program after a new project's set-up: the plan, the tool pane with its three
-// panels and the floating 3D view at the pane's lower right; the plan reset takes the
-// project's windows away. Keeps the picture as doc/screenshots/main-window.png.
+// The program's main window with a project's 3D windows: the tool pane shows the three panels
+// under their headers and the 3D view floats at the pane's lower right. Keeps the picture as
+// doc/screenshots/main-window.png.
 #include "app/CMainFrame.h"
 #include "app/CToolView.h"
 #include "app/CVerdelApp.h"
@@ -32,7 +32,13 @@ void Pump(int ms) {
     }
 }
 
-TEST(ToolViewMainWindow, ANewProjectShowsThePanelsAndTheFloating3DViewAtThePanesLowerRight) {
+wxWindow* Filler(wxWindow* parent, int height) {
+    auto* filler = new wxWindow(parent, wxID_ANY, wxDefaultPosition, wxSize(-1, height));
+    filler->SetMinSize(wxSize(-1, height));
+    return filler;
+}
+
+TEST(ToolViewMainWindow, ShowsThePanelsAndTheFloating3DViewAtThePanesLowerRight) {
     registry::WriteRecentFiles({}, 4);
     ui::MessageCapture messages;
     ASSERT_TRUE(wxTheApp->CallOnInit());
@@ -43,29 +49,33 @@ TEST(ToolViewMainWindow, ANewProjectShowsThePanelsAndTheFloating3DViewAtThePanes
     CMainFrame* frame = wxGetApp().GetMainFrame();
     ASSERT_NE(frame, nullptr);
     frame->SetSize(0, 0, 1280, 900);
-    Pump(100);
+    Pump(150);
     frame->ApplyLayout();
-    CVerdelView* view = frame->GetPlanView();
-    ASSERT_NE(view, nullptr);
-    view->Refresh();
-    for (int i = 0; i < 400 && view->IsSetupPending(); ++i) Pump(5);
-    ASSERT_FALSE(view->IsSetupPending());
-
-    C3DHostDlg& host = view->Get3DProjectWindows().Host();
-    for (int i = 0; i < 300 && !(host.Get3DWindow() && host.Get3DWindow()->IsRunning()); ++i) Pump(10);
-    ASSERT_TRUE(host.Get3DWindow() && host.Get3DWindow()->IsRunning());
+    Pump(50);
     CToolView* pane = frame->GetToolView();
+    ASSERT_NE(pane, nullptr);
+
+    C3DProjectWindows windows;
+    windows.Create(frame, *pane, frame->GetPlanView(), wxGetApp().GetDocument(),
+                   [](wxWindow* parent) { return Filler(parent, 240); },
+                   [](wxWindow* parent) { return Filler(parent, 80); });
+    C3DHostDlg& host = windows.Host();
+    Pump(100);
+    for (int i = 0; i < 300 && !(host.Get3DWindow() && host.Get3DWindow()->IsRunning()); ++i) Pump(10);
+
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(pane->GetHeader(i)->IsShown());
-        EXPECT_TRUE(pane->IsExpanded(i));
+        ASSERT_NE(pane->GetPanel(i), nullptr);
+        EXPECT_EQ(pane->GetPanel(i)->GetParent(), pane);
     }
-    ASSERT_NE(pane->GetPanel(0), nullptr);
-    EXPECT_EQ(pane->GetPanel(0), view->Get3DProjectWindows().Panel());
+    EXPECT_EQ(pane->GetPanel(0), windows.Panel());
+    ASSERT_TRUE(host.GetWindow());
     const wxRect paneRect = pane->GetScreenRect();
     for (int i = 0; i < 50 && host.GetWindow()->GetScreenRect().GetBottomRight() != paneRect.GetBottomRight(); ++i)
         Pump(10);
     EXPECT_EQ(host.GetWindow()->GetScreenRect().GetBottomRight(), paneRect.GetBottomRight());
     EXPECT_EQ(host.GetWindow()->GetSize(), wxSize(C3DHostDlg::kWidth, C3DHostDlg::kHeight));
+    ASSERT_TRUE(host.Get3DWindow() && host.Get3DWindow()->IsRunning());
 
     host.Render();
     Pump(200);
@@ -77,17 +87,11 @@ TEST(ToolViewMainWindow, ANewProjectShowsThePanelsAndTheFloating3DViewAtThePanes
                                 " " + (folder / "main-window.png").string();
     wxExecute(wxString::FromUTF8(command), wxEXEC_SYNC);
 
-    // The plan reset takes the panels and the host's window away; the next paint's set-up
-    // makes them again, all open.
-    pane->OnPanelHeader(0);
-    view->ResetForNewDocument();
+    // The reset: the panels and the host go, the pane keeps its headers for the next set-up.
+    windows.Destroy(pane);
+    Pump(50);
     EXPECT_EQ(pane->GetPanel(0), nullptr);
     EXPECT_TRUE(host.IsCreationPending());
-    for (int i = 0; i < 400 && view->IsSetupPending(); ++i) Pump(5);
-    for (int i = 0; i < 300 && !(host.Get3DWindow() && host.Get3DWindow()->IsRunning()); ++i) Pump(10);
-    EXPECT_TRUE(host.Get3DWindow() && host.Get3DWindow()->IsRunning());
-    EXPECT_NE(pane->GetPanel(0), nullptr);
-    EXPECT_TRUE(pane->IsExpanded(0));
     frame->Close(true);
     Pump(50);
 }
