@@ -34,6 +34,8 @@ public:
     // Thins the spacing for the scale, draws the dots and rebuilds the point cache. Returns the
     // message to show when the spacing had to be thinned, else an empty text.
     wxString DrawGrid(wxDC& dc, const PlanViewport& view);
+    // The same without drawing: the spacing thinned and the cache rebuilt.
+    wxString UpdateGrid(const PlanViewport& view);
     // The nearest cached grid point in client pixels, the first within the tolerance's square;
     // else the point unchanged.
     wxPoint SnapToGrid(wxPoint client, const PlanViewport& view);

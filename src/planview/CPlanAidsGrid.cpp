@@ -13,7 +13,7 @@ wxString CPlanAids::GridThinnedMessage() {
     return wxString::FromUTF8("Program automatycznie dobrał gęstość siatki \n do wymagań ekranu.");
 }
 
-wxString CPlanAids::DrawGrid(wxDC& dc, const PlanViewport& view) {
+wxString CPlanAids::UpdateGrid(const PlanViewport& view) {
     const float ppm = view.PixelsPerMetre();
     const float x = grid::ThinSpacing(m_fGridSpacingX, ppm);
     const float y = grid::ThinSpacing(m_fGridSpacingY, ppm);
@@ -29,6 +29,11 @@ wxString CPlanAids::DrawGrid(wxDC& dc, const PlanViewport& view) {
     lattice.plotLength = m_fPlotLength;
     lattice.area = m_gridArea;
     m_gridPoints = grid::LatticePoints(lattice, view.geometry, view.VisibleLogical());
+    return thinned ? GridThinnedMessage() : wxString();
+}
+
+wxString CPlanAids::DrawGrid(wxDC& dc, const PlanViewport& view) {
+    const wxString message = UpdateGrid(view);
 
     // One pixel per dot: smoothing would spread it over its neighbours.
     wxGraphicsContext* gc = dc.GetGraphicsContext();
@@ -41,7 +46,7 @@ wxString CPlanAids::DrawGrid(wxDC& dc, const PlanViewport& view) {
         dc.DrawRectangle(px.x, px.y, 1, 1);
     }
     if (gc) gc->SetAntialiasMode(smoothing);
-    return thinned ? GridThinnedMessage() : wxString();
+    return message;
 }
 
 wxPoint CPlanAids::SnapToGrid(wxPoint client, const PlanViewport& view) {
