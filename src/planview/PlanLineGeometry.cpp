@@ -35,7 +35,9 @@ FootAndDistance PointToLine(wxPoint p, wxPoint a, wxPoint b, double tolerance) {
     if (norm == 0.0) return {a, d};
     if (lb == 0.0) return {wxPoint(a.x, p.y), d};
     if (la == 0.0) return {wxPoint(p.x, a.y), d};
-    const double fx = (-la * lc - lb * (lb * p.x - la * p.y)) / norm;
+    // The foot of the perpendicular (the b term with this sign; the other sign gives the
+    // mirror image of the foot about the point nearest the origin).
+    const double fx = (lb * (lb * p.x - la * p.y) - la * lc) / norm;
     const double fy = (-la * fx - lc) / lb;
     return {wxPoint(WholePixel(fx), WholePixel(fy)), d};
 }
