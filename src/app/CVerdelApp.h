@@ -1,19 +1,101 @@
-// The application object.
+// The application object: one running instance per user, the folders and profile, the
+// project named on the command line, and the commands that belong to the program as a whole.
 #pragma once
 
-#include <wx/app.h>
+#include "app/CRecentFileList.h"
+#include "platform/instance/Instance.h"
+#include "platform/ui/ModalDialogCounter.h"
 
-class CMainFrame;
+#include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/weakref.h>
+
+#include <functional>
+#include <memory>
+
+#include "app/CMainFrame.h"
+class CVerdelDoc;
+class wxIdleEvent;
 
 class CVerdelApp : public wxApp {
 public:
-    bool OnInit() override;
-    int OnExit() override;
+    CVerdelApp();
+    ~CVerdelApp() override;
+
+    bool OnInit() override { return InitInstance(); }
+    int OnExit() override { return ExitInstance(); }
+    bool InitInstance();
+    int ExitInstance();
 
     CMainFrame* GetMainFrame() const { return m_pMainFrame; }
 
+    const wxString& GetImportFile() const { return m_strImportFile; }
+    void SetImportFile(const wxString& name) { m_strImportFile = name; }
+    // The project named on the command line; the plan view's first set-up and New clear it.
+    const wxString& GetCommandLineFile() const { return m_strCmdLineFile; }
+    void SetCommandLineFile(const wxString& name) { m_strCmdLineFile = name; }
+    bool IsAnotherInstance() const { return m_bAnotherInstance; }
+
+    // A machine-wide "path" value; empty when it is missing.
+    static wxString GetPathSetting(const wxString& name);
+
+    void ShowClosingScreen();
+
+    // Starts `relative` below the application folder, but only when the machine-wide
+    // settings named that folder; a missing program is ignored.
+    bool StartAppProgram(const wxString& relative);
+    // Opens `relative` below the trusted application folder with the desktop.
+    bool OpenAppDocument(const wxString& relative);
+    bool AppFolderFromSettings() const { return m_bAppFolderFromSettings; }
+
+    CRecentFileList& GetRecentFiles() { return m_recentFiles; }
+
+    // The one document, reused for every project; null before start-up and after the end.
+    CVerdelDoc* GetDocument() const { return m_pDocument.get(); }
+
+    // The project file reader and writer. Each shows its own message and returns false when
+    // it fails. Until they are given, Open and Save are grey.
+    using ProjectFileIo = std::function<bool(CVerdelDoc& doc, const wxString& path)>;
+    void SetProjectReader(ProjectFileIo reader) { m_reader = std::move(reader); }
+    void SetProjectWriter(ProjectFileIo writer) { m_writer = std::move(writer); }
+
+    // Opens `path` as the project (false, after a message, when it cannot be read).
+    bool OpenDocumentFile(const wxString& path);
+    // Asks to save a modified project: false when the user cancels or saving fails.
+    bool SaveModified();
+    // Saves under the project's path, or asks for one first.
+    bool DoFileSave();
+    bool DoSave(const wxString& path);
+    void NewDocument();
+
+    // Icon resource `id` at the given size.
+    wxBitmap LoadIconImage(int id, int width, int height) const;
+
+    void OnFileOpen();
+    void OnAppAbout();
+    void OnHelpTutorial();
+
+    static const wxString kInstanceName;
+
 private:
-    CMainFrame* m_pMainFrame = nullptr;
+    void SetUpFolders();
+    void OnIdle(wxIdleEvent& event);
+    void OnCommand(wxCommandEvent& event);
+    void OnUpdateCommand(wxUpdateUIEvent& event);
+    void AddToRecentFiles(const wxString& path);
+
+    wxString m_strCmdLineFile;
+    wxString m_strImportFile;
+    bool m_bAnotherInstance = false;
+    bool m_bAppFolderFromSettings = false;
+    // Gone with the window: the frame's destruction clears it.
+    wxWeakRef<CMainFrame> m_pMainFrame;
+    CRecentFileList m_recentFiles{4};
+    instance::SingleInstanceLock m_lock;
+    ui::ModalDialogCounter m_modalCounter;
+    std::unique_ptr<CVerdelDoc> m_pDocument;
+    ProjectFileIo m_reader;
+    ProjectFileIo m_writer;
 };
 
 wxDECLARE_APP(CVerdelApp);

@@ -14,9 +14,17 @@ struct Entry {
 
 // Sorted by id.
 constexpr Entry kStrings[] = {
+    {128, "Hortivo - wersja 3.0\nOgród1\nOgród1\nPliki ogrodu (*.vdl)\n.vdl\nProjekt_Ogrodu\nHortivo projekt"},
+    {32788, "Pomoc\nPomoc"},
+    {32802, "Drukuj otwarty dokument\nDrukuj"},
+    {32812, "Plavex\nPlavex"},
+    {32815, "Krok po kroku\nKrok po kroku"},
+    {57344, "Hortivo - wersja 3.0"},
+    {57345, "Gotowe"},
     {57600, "Utwórz nowy dokument\nNowy"},
     {57601, "Otwórz istniejący dokument\nOtwórz"},
     {57603, "Zapisz otwarty dokument\nZapisz"},
+    {61440, "Otwórz"},
     {61450, "Wystąpił błąd podczas ładowania pliku graficznego."},
 };
 

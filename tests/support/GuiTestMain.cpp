@@ -2,6 +2,8 @@
 // up on the display, and no window is open when a test starts.
 #include "TestSupport.h"
 
+#include "app/CVerdelApp.h"
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/init.h>
@@ -17,6 +19,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     ::setenv("GDK_BACKEND", "x11", 1);
+    // Naming the application object keeps its registration in the link, so every window test
+    // runs with the program's own wxApp.
+    (void)&wxGetApp;
     if (!wxEntryStart(argc, argv)) return 2;
     const int rc = RUN_ALL_TESTS();
     if (wxTheApp) wxTheApp->OnExit();

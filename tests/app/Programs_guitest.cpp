@@ -1,0 +1,109 @@
+// Programs the main window starts: only from the application folder that the machine-wide
+// settings name, never from the folder the program was started in.
+#include "app/CMainFrame.h"
+#include "app/CVerdelApp.h"
+#include "app/Folders.h"
+#include "platform/registry/IniFile.h"
+#include "platform/registry/Keys.h"
+#include "platform/registry/Registry.h"
+#include "resources/CommandIds.h"
+#include "scene3d/CHouseExportInfoDlg.h"
+#include "scene3d/CHouseProgramNoticeDlg.h"
+#include "../support/TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/filefn.h>
+#include <wx/testing.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A program that leaves a mark when it runs.
+void WriteMarkingProgram(const testing_support::TempDir& dir, const std::string& relative, const fs::path& mark) {
+    const fs::path program = dir.Write(relative, "#!/bin/sh\ntouch '" + mark.string() + "'\n");
+    fs::permissions(program, fs::perms::owner_all);
+}
+
+bool AppearsSoon(const fs::path& file) {
+    for (int i = 0; i < 300; ++i) {
+        if (fs::exists(file)) return true;
+        wxYield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+void SetHive(registry::Hive hive, const wxString& key, const wxString& name, const wxString& value) {
+    registry::IniFile ini;
+    ASSERT_TRUE(ini.Load(registry::HiveFile(hive)));
+    if (value.empty()) ini.Remove(key, name);
+    else ASSERT_TRUE(ini.Set(key, name, value));
+    ASSERT_TRUE(ini.Save(registry::HiveFile(hive)));
+}
+
+class Programs : public ::testing::Test {
+protected:
+    void Start() {
+        ASSERT_TRUE(wxTheApp->CallOnInit());
+        frame = wxGetApp().GetMainFrame();
+        ASSERT_NE(frame, nullptr);
+    }
+    void TearDown() override {
+        SetHive(registry::Hive::LocalMachine, registry::keys::kMachinePath, registry::keys::kAppPath, "");
+        SetHive(registry::Hive::ClassesRoot, registry::keys::kHouseDesignerDestDir, "", "");
+        wxSetWorkingDirectory(m_cwd);
+        if (frame) frame->Close(true);
+        wxTheApp->ProcessIdle();
+    }
+    void Command(int id) {
+        wxCommandEvent e(wxEVT_MENU, id);
+        e.SetEventObject(frame);
+        frame->ProcessWindowEvent(e);
+    }
+    CMainFrame* frame = nullptr;
+    wxString m_cwd = wxGetCwd();
+};
+
+TEST_F(Programs, TutorialStartsFromTheConfiguredAppFolderOnly) {
+    const testing_support::TempDir app, cwd, marks;
+    WriteMarkingProgram(app, "Tutorial/VerdelAs.exe", marks / "configured");
+    WriteMarkingProgram(cwd, "Tutorial/VerdelAs.exe", marks / "from-cwd");
+
+    // No machine-wide app path: the folder the program started in is not trusted.
+    wxSetWorkingDirectory(wxString::FromUTF8(cwd.Path().string()));
+    Start();
+    EXPECT_EQ(g_strAppFolder, wxString::FromUTF8(cwd.Path().string()));
+    Command(ids::ID_HELP_TUTORIAL);
+    frame->Close(true);
+    wxTheApp->ProcessIdle();
+
+    SetHive(registry::Hive::LocalMachine, registry::keys::kMachinePath, registry::keys::kAppPath,
+            wxString::FromUTF8(app.Path().string()));
+    Start();
+    EXPECT_EQ(wxGetCwd(), wxString::FromUTF8(app.Path().string()));
+    Command(ids::ID_HELP_TUTORIAL);
+    EXPECT_TRUE(AppearsSoon(marks / "configured"));
+    EXPECT_FALSE(fs::exists(marks / "from-cwd"));
+}
+
+TEST_F(Programs, HouseDesignerNeedsItsFolderAndStartsAfterTheNotice) {
+    Start();
+    wxTEST_DIALOG(Command(ids::ID_HOUSE_DESIGNER), wxExpectDismissableModal<CHouseProgramNoticeDlg>(wxID_CANCEL));
+
+    const testing_support::TempDir designer, marks;
+    WriteMarkingProgram(designer, "Program/Plavex40.exe", marks / "started");
+    SetHive(registry::Hive::ClassesRoot, registry::keys::kHouseDesignerDestDir, "",
+            wxString::FromUTF8(designer.Path().string()));
+    wxTEST_DIALOG(Command(ids::ID_HOUSE_DESIGNER), wxExpectDismissableModal<CHouseExportInfoDlg>(wxID_CANCEL));
+    EXPECT_FALSE(AppearsSoon(marks / "started"));
+    wxTEST_DIALOG(Command(ids::ID_HOUSE_DESIGNER), wxExpectDismissableModal<CHouseExportInfoDlg>(wxID_OK));
+    EXPECT_TRUE(AppearsSoon(marks / "started"));
+}
+
+}  // namespace
