@@ -24,15 +24,19 @@ void Turned(const Lattice& l, int b, float sx, float sy, float d, const PlanGeom
     const double across = (90 - b) * kGridDegree;
     const float dg = static_cast<float>(d * std::cos(across));
     const float dh = static_cast<float>(d * std::sin(across) + s * d * std::cos(across));
+    // Along a row x and y only grow, so a row ends once it leaves the area to the right or
+    // the top: nothing after that point could be taken.
     const auto take = [&](float x, float y) {
-        if (x >= 0.0f && x <= l.area.endX && y >= 0.0f && y <= l.area.endY && visible.Contains(g.MetresToLogical(x, y)))
-            out.emplace_back(x, y);
+        if (x > l.area.endX || y > l.area.endY) return false;
+        if (x >= 0.0f && y >= 0.0f && visible.Contains(g.MetresToLogical(x, y))) out.emplace_back(x, y);
+        return true;
     };
 
     float gx = 0.0f, h = 0.0f;
     for (float u = 0.0f; u <= l.plotWidth; u += sx) {
         if (gx <= l.plotWidth)
-            for (float c = gx; c <= l.plotWidth; c += sx) take(c, c * s + h);
+            for (float c = gx; c <= l.plotWidth; c += sx)
+                if (!take(c, c * s + h)) break;
         gx += dg;
         h -= dh;
     }
@@ -40,7 +44,8 @@ void Turned(const Lattice& l, int b, float sx, float sy, float d, const PlanGeom
     h = 0.0f;
     for (float u = 0.0f; u <= l.area.height; u += sy) {
         if (gx <= l.area.width)
-            for (float c = gx; c <= l.area.width; c += sx) take(c, c * s - h);
+            for (float c = gx; c <= l.area.width; c += sx)
+                if (!take(c, c * s - h)) break;
         gx -= dg;
         h -= dh;
     }
