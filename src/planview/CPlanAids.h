@@ -52,14 +52,16 @@ public:
     CLineArray& GetDimensionLines() { return m_dimensionLines; }
     const CLineArray& GetGuideLines() const { return m_guideLines; }
     const CLineArray& GetDimensionLines() const { return m_dimensionLines; }
-    CLinePoint GetGuideLinePoint(size_t i, size_t j) const { return m_guideLines.at(i).at(j); }
-    CLinePoint GetDimensionLinePoint(size_t i, size_t j) const { return m_dimensionLines.at(i).at(j); }
+    // A point that is not there reads as a zero point, and adding to a line that is not there
+    // does nothing: a caller's stale index costs nothing worse.
+    CLinePoint GetGuideLinePoint(size_t i, size_t j) const { return PointOf(m_guideLines, i, j); }
+    CLinePoint GetDimensionLinePoint(size_t i, size_t j) const { return PointOf(m_dimensionLines, i, j); }
     void ClearGuideLines() { m_guideLines.clear(); }
     void ClearDimensionLines() { m_dimensionLines.clear(); }
     void SetGuideLineCount(size_t n) { m_guideLines.resize(n); }
     void SetDimensionLineCount(size_t n) { m_dimensionLines.resize(n); }
-    void AddGuideLinePoint(size_t i, float x, float y, int tag) { m_guideLines.at(i).push_back({x, y, tag}); }
-    void AddDimensionLinePoint(size_t i, float x, float y, int tag) { m_dimensionLines.at(i).push_back({x, y, tag}); }
+    void AddGuideLinePoint(size_t i, float x, float y, int tag) { AddPoint(m_guideLines, i, {x, y, tag}); }
+    void AddDimensionLinePoint(size_t i, float x, float y, int tag) { AddPoint(m_dimensionLines, i, {x, y, tag}); }
     // Remove a last line that has only its first point; true when one was removed (the view
     // then repaints with erasing for a guide line).
     bool CancelUnfinishedGuideLine();
@@ -117,6 +119,13 @@ public:
     float m_fPlotLength = 50.0f;
 
 private:
+    static CLinePoint PointOf(const CLineArray& lines, size_t i, size_t j) {
+        return i < lines.size() && j < lines[i].size() ? lines[i][j] : CLinePoint();
+    }
+    static void AddPoint(CLineArray& lines, size_t i, const CLinePoint& p) {
+        if (i < lines.size()) lines[i].push_back(p);
+    }
+
     CLineArray m_guideLines;
     CLineArray m_dimensionLines;
     CPointFArray m_intersections;

@@ -109,6 +109,9 @@ TEST(GuideLine, ListOperationsAndCancel) {
     aids.AddGuideLinePoint(0, 4, 4, kFreeGuideLine);
     aids.AddGuideLinePoint(1, 0, 4, kFreeGuideLine);
     EXPECT_EQ(aids.GetGuideLinePoint(0, 1), (CLinePoint{4, 4, kFreeGuideLine}));
+    EXPECT_EQ(aids.GetGuideLinePoint(1, 1), CLinePoint());
+    aids.AddGuideLinePoint(7, 1, 1, kFreeGuideLine);
+    EXPECT_EQ(aids.GetGuideLines().size(), 2u);
 
     // The unfinished last line goes, a complete one stays.
     EXPECT_TRUE(aids.CancelUnfinishedGuideLine());
