@@ -1,5 +1,6 @@
 // Indexing a large catalogue and reading records by id from it.
 #include "catalogue/CPlantCatalog.h"
+#include "catalogue/CPlantSearch.h"
 #include "catalogue/CatalogueScramble.h"
 
 #include <benchmark/benchmark.h>
@@ -78,5 +79,27 @@ void BM_ReadRecordById(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kLookups);
 }
 BENCHMARK(BM_ReadRecordById)->Unit(benchmark::kMillisecond);
+
+// A plant search over the whole catalogue: a typed name and two level criteria, as the
+// search dialog runs it (every record read, the level texts parsed).
+void BM_PlantSearch(benchmark::State& state) {
+    CPlantCatalog catalog;
+    catalog.LoadIndex(Catalogue().Folder());
+    CPlantSearch search;
+    search.m_bOnlyNative = true;
+    search.m_slotTexts[0] = L"LATINA 1";
+    search.LowerTexts();
+    LevelFlags flags{};
+    flags[4] = 1;  // May
+    search.m_slots.Choose(2, kCriterionFloweringTime);
+    search.SetFlags(kCriterionFloweringTime, flags);
+    flags = LevelFlags{};
+    flags[1] = 1;  // "słoneczne"
+    search.m_slots.Choose(3, kCriterionLight);
+    search.SetFlags(kCriterionLight, flags);
+    for (auto _ : state) benchmark::DoNotOptimize(search.Run(catalog));
+    state.SetItemsProcessed(state.iterations() * kSpecies);
+}
+BENCHMARK(BM_PlantSearch)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -40,6 +40,21 @@ CVerdelApp::CVerdelApp() {
     Bind(wxEVT_IDLE, &CVerdelApp::OnIdle, this);
     Bind(wxEVT_MENU, &CVerdelApp::OnCommand, this);
     Bind(wxEVT_UPDATE_UI, &CVerdelApp::OnUpdateCommand, this);
+    SetProjectReader([this](CVerdelDoc& doc, const wxString& path) { return ReadProject(doc, path); });
+    SetProjectWriter([](CVerdelDoc& doc, const wxString& path) { return doc.OnSaveDocument(path); });
+}
+
+bool CVerdelApp::ReadProject(CVerdelDoc& doc, const wxString& path) {
+    // A load names the next new project after the command-line project and ends a pending
+    // import; a rejected file changes neither.
+    const wxString nextTitle = doc.m_strNextTitle;
+    const wxString importFile = m_strImportFile;
+    doc.m_strNextTitle = m_strCmdLineFile.AfterLast('/').AfterLast('\\');
+    m_strImportFile.clear();
+    if (doc.OnOpenDocument(path)) return true;
+    doc.m_strNextTitle = nextTitle;
+    m_strImportFile = importFile;
+    return false;
 }
 
 CVerdelApp::~CVerdelApp() { m_modalCounter.Unregister(); }
@@ -80,6 +95,7 @@ bool CVerdelApp::InitInstance() {
     m_pDocument->SetTitleListener([this](const wxString& title) {
         if (m_pMainFrame) m_pMainFrame->UpdateTitle(title);
     });
+    m_pDocument->SetAutoSavePathListener([this](const wxString& path) { AddToRecentFiles(path); });
     m_pMainFrame->StartHandOverReceiver(kInstanceName);
     m_pMainFrame->Maximize(true);
     m_pMainFrame->Show(true);
@@ -99,6 +115,7 @@ int CVerdelApp::ExitInstance() {
     if (m_pDocument) {
         m_pDocument->SetPlanView(nullptr);
         m_pDocument->SetTitleListener(nullptr);
+        m_pDocument->SetAutoSavePathListener(nullptr);
     }
     return wxApp::OnExit();
 }

@@ -59,6 +59,10 @@ public:
     void SetProjectReader(ProjectFileIo reader) { m_reader = std::move(reader); }
     void SetProjectWriter(ProjectFileIo writer) { m_writer = std::move(writer); }
 
+    // The program's reader (the document's), with what a load changes here: the next new
+    // project is named after the command-line project and a pending import ends, unless the
+    // file is rejected.
+    bool ReadProject(CVerdelDoc& doc, const wxString& path);
     // Opens `path` as the project (false, after a message, when it cannot be read).
     bool OpenDocumentFile(const wxString& path);
     // Asks to save a modified project: false when the user cancels or saving fails.

@@ -1,3 +1,13 @@
 #include "app/CVerdelApp.h"
+#include "platform/registry/Keys.h"
+#include "platform/registry/Registry.h"
+#include "platform/rm/Drivers.h"
 
-wxIMPLEMENT_WXWIN_MAIN
+// The GL driver is fixed when the process first opens GL, so the hardware-acceleration setting
+// is applied before the toolkit starts; a change made while the program runs takes effect at
+// the next start.
+int main(int argc, char** argv) {
+    namespace keys = registry::keys;
+    rm::UseSoftwareRendering(registry::GetProfileInt(keys::kDisplaySection, keys::kEnableHardware, 1) == 0);
+    return wxEntry(argc, argv);
+}

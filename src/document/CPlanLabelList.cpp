@@ -37,3 +37,25 @@ CPlanLabel* CPlanLabelList::HitTest(float x, float y) const {
         if (l->HitTest(x, y)) return l.get();
     return nullptr;
 }
+
+void CPlanLabelList::Save(projectfile::Lines& lines) const {
+    projectfile::AddLine(lines, "%d", GetCount());
+    for (const auto& label : m_labels) {
+        projectfile::AddLine(lines, "%f %f", label->m_fX, label->m_fY);
+        projectfile::AddText(lines, label->m_strText);
+    }
+}
+
+void CPlanLabelList::Load(const projectfile::Lines& lines, size_t& pos) {
+    const int count = projectfile::TakeCount(lines, pos, 2);
+    for (int i = 0; i < count; ++i) {
+        auto label = std::make_unique<CPlanLabel>(m_pDoc);
+        float x = 0.0f, y = 0.0f;
+        if (projectfile::ScanLine(lines, pos, "%f %f", &x, &y) != 2 || !projectfile::IsSaneNumber(x) ||
+            !projectfile::IsSaneNumber(y))
+            x = y = 0.0f;
+        label->SetPosition(x, y);
+        label->m_strText = projectfile::TakeText(lines, pos);
+        m_labels.push_back(std::move(label));
+    }
+}

@@ -1,6 +1,8 @@
 // The labels of a project; the list owns them.
 #pragma once
 
+#include "document/ProjectLines.h"
+
 #include <memory>
 #include <vector>
 
@@ -26,6 +28,12 @@ public:
     CPlanLabel* FindById(int id) const;
     // The first label in list order whose box holds the point.
     CPlanLabel* HitTest(float x, float y) const;
+
+    // The labels' lines of the project file: "%d" count, then per label "%f %f" (x, y) and
+    // its text. Load appends; a position line that does not give both numbers reads as
+    // (0, 0), a count no number, or more labels than lines are left, as what the lines hold.
+    void Save(projectfile::Lines& lines) const;
+    void Load(const projectfile::Lines& lines, size_t& pos);
 
 private:
     std::vector<std::unique_ptr<CPlanLabel>> m_labels;

@@ -1,5 +1,6 @@
 #include "document/CVerdelDoc.h"
 
+#include "app/Folders.h"
 #include "document/CPlanLabel.h"
 #include "document/CTerrainTextures.h"
 #include "document/CTextureStore.h"
@@ -8,6 +9,7 @@
 #include "document/ScenePointers.h"
 #include "elements/CPlanElement.h"
 #include "elements/CSpeciesUser.h"
+#include "platform/fs/Paths.h"
 #include "platform/text/Text.h"
 #include "platform/ui/GuiState.h"
 
@@ -24,6 +26,7 @@ CVerdelDoc::CVerdelDoc() {
     m_heightAreas.emplace_back();
     // Pens and brushes need the windowing side; headless runs go without them.
     if (ui::GuiRunning()) CreateScreenDrawingObjects();
+    m_resourceLibrary.Open(fsys::Join(g_strAppFolder.utf8_string(), resources::ResourceLibrary::kFileName));
 }
 
 CVerdelDoc::~CVerdelDoc() {
@@ -31,6 +34,7 @@ CVerdelDoc::~CVerdelDoc() {
     m_undo.RemoveAll();
     m_elements.RemoveAll();
     DeleteDrawingObjects();
+    m_resourceLibrary.Close();
     if (g_pUndoDoc == this) g_pUndoDoc = nullptr;
     if (CPlanElement::GetCurrentDocument() == this) CPlanElement::SetCurrentDocument(nullptr);
 }

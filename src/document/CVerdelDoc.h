@@ -16,8 +16,11 @@
 #include "document/EvenOddPolygon.h"
 #include "document/HeightField.h"
 #include "document/HeightPoint.h"
+#include "document/ModelPaths.h"
+#include "document/ProjectLines.h"
 #include "elements/CElementList.h"
 #include "planview/PlanGeometry.h"
+#include "platform/resources/ResourceLibrary.h"
 
 #include <wx/string.h>
 
@@ -29,6 +32,7 @@ class CBackgroundPictures;
 class CBedGround;
 class CPlanLabel;
 class CVerdelView;
+class wxFrame;
 
 class CVerdelDoc : public CDocumentBase {
 public:
@@ -70,6 +74,31 @@ public:
     // the plant catalogue, false for a species it does not know (that species is left out).
     using PlantNameLookup = std::function<bool(int speciesId, wxString& polish, wxString& latin)>;
     void BuildPlantSummary(const PlantNameLookup& lookup);
+
+    // The project file (".vdl", code page 1250 lines ending CR LF). Storing empties the undo
+    // history first, so elements deleted but kept for undo go for good, and writes version 3.
+    // Loading reads every line and runs the header phase; the element blocks wait for the new
+    // 3D scene (ReadObjects). False for a file of no known version: the document, its title,
+    // path, background and the pending import stay as they were.
+    bool Serialize(projectfile::ProjectArchive& ar);
+    void BuildSaveLines();
+    bool ParseHeaderSections();
+    void ReadObjects();
+    // Reads or writes the file at `path`; each shows its own message and returns false when it
+    // fails. A save goes through a temporary file, so a failed one leaves the old file whole.
+    bool OnOpenDocument(const wxString& path);
+    bool OnSaveDocument(const wxString& path);
+    // The automatic save: a project never saved goes to the documents folder under its title,
+    // on a name no other file has, and keeps that path from then on. No question is asked.
+    bool SaveToDefaultPath();
+    // Told the path an automatic save gave the project (for the recent-file list).
+    void SetAutoSavePathListener(std::function<void(const wxString&)> listener) { m_onAutoSavePath = std::move(listener); }
+
+    static void SplitPath(const wxString& path, wxString& folder, wxString& relative, wxString& name) {
+        projectfile::SplitPath(path, folder, relative, name);
+    }
+    // Deletes the files the program unpacked into `folder`; nothing else.
+    static void DeleteFilesInFolder(const wxString& folder);
 
     static float MaxFloat(float a, float b) { return a > b ? a : b; }
     static float MinFloat(float a, float b) { return a < b ? a : b; }
@@ -160,12 +189,21 @@ public:
     float m_fPixelsPerMetre = 10.0f;        // (nodes X - 1) * zoom / plot width
     // m_nGridNodesX rows of m_nGridNodesY heights in cm + 300; empty until the first reset.
     std::vector<std::vector<float>> m_ppHeightGrid;
+    // The sky dome's mesh and pictures, opened from the application folder with the document;
+    // closed (every load fails) when the file is missing.
+    resources::ResourceLibrary m_resourceLibrary;
 
 private:
+    // A file being read replaces the plan view's project windows, which the next paint rebuilds.
+    void ResetViewForLoad();
+    // The main window, where the file's progress shows; null without one (no windows at all).
+    static wxFrame* GetMainWindow();
+
     const HeightArea* AreaAt(int index) const;
     IntPolygon TexturePolygonOf(const CBedGround& bed, int width, int height) const;
 
     CVerdelView* m_pPlanView = nullptr;
     bool m_bPlateauMode = false;
     CBackgroundPictures* m_pBackgroundPictures = nullptr;
+    std::function<void(const wxString&)> m_onAutoSavePath;
 };

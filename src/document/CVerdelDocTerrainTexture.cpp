@@ -2,13 +2,12 @@
 // active flower bed's picture inside its outline.
 #include "document/CVerdelDoc.h"
 
-#include "app/Folders.h"
 #include "document/CTerrainTextures.h"
 #include "document/ScenePointers.h"
+#include "document/TerrainPictures.h"
 #include "document/TerrainTextureComposer.h"
 #include "elements/CBedGround.h"
 #include "elements/CPlanElement.h"
-#include "platform/fs/Paths.h"
 #include "platform/ui/MessageBox.h"
 #include "scene3d/CTextureImage.h"
 
@@ -20,11 +19,9 @@ namespace {
 // The picture of that name in the textures' "terrain" folder, found ignoring case; the name
 // it was looked for under goes into `fullName` for the message.
 bool LoadTerrainPicture(const wxString& name, CTextureImage& picture, wxString& fullName) {
-    const fsys::Path folder = g_strTexturesFolder.utf8_string();
-    const std::string relative = "terrain/" + name.utf8_string();
-    fullName = wxString::FromUTF8(fsys::Join(folder, relative).string());
-    const auto found = fsys::Resolve(folder, relative);
-    return found && picture.LoadFromFile(wxString::FromUTF8(found->string()));
+    bool exists = false;
+    fullName = TerrainPicturePath(name, &exists);
+    return exists && picture.LoadFromFile(fullName);
 }
 
 const wxString& BedPictureName(const CBedGround& bed, bool winter) {

@@ -3,3 +3,4 @@
 CTerrainTextures* g_pTerrainMesh = nullptr;
 CSkyTextures* g_pSkyDome = nullptr;
 CTextureStore* g_pTextureStore = nullptr;
+rm::Root* g_pD3DRM = nullptr;

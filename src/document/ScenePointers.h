@@ -5,7 +5,13 @@
 class CTerrainTextures;
 class CSkyTextures;
 class CTextureStore;
+namespace rm {
+class Root;
+}
 
 extern CTerrainTextures* g_pTerrainMesh;
 extern CSkyTextures* g_pSkyDome;
 extern CTextureStore* g_pTextureStore;
+
+// The scene's retained-mode object, set while the 3D scene exists; textures are made through it.
+extern rm::Root* g_pD3DRM;

@@ -5,10 +5,19 @@
 // first shown, and `Changed` tells it to take the pixels again.
 #pragma once
 
+#include "platform/rm/Image.h"
+#include "platform/rm/Texture.h"
+
 #include <wx/string.h>
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
+
+class wxImage;
+namespace rm {
+class Root;
+}
 
 // The pixel format record of a loaded picture.
 struct TextureImageRecord {
@@ -33,14 +42,26 @@ public:
     CTextureImage& operator=(const CTextureImage&) = delete;
 
     // Loads and converts the picture at `path`; false (and nothing held) when it cannot be
-    // read. Pictures of any depth are converted to 24-bit colour first.
-    bool LoadFromFile(const wxString& path);
-    // Frees the pixels and the record.
+    // read. Pictures of any depth are converted to 24-bit colour first. With a scene object
+    // stored, the texture is made as well, and a texture that cannot be made is a failure;
+    // `out` (when given) receives the texture, or null on failure.
+    bool LoadFromFile(const wxString& path, rm::TexturePtr* out = nullptr);
+    // The same from a picture file's bytes (an archive entry), decoded in memory.
+    bool LoadFromMemory(std::string_view bytes, rm::TexturePtr* out = nullptr);
+    // Frees the texture, the pixels and the record.
     void Release();
 
-    int AddRefTexture() { return ++m_useCount; }
+    // The scene object textures are made through; null makes pixels only.
+    void SetRoot(rm::Root* root) { m_pD3DRM = root; }
+
+    // One user more; returns the texture.
+    rm::TexturePtr AddRefTexture() {
+        ++m_useCount;
+        return m_texture;
+    }
     int UseCount() const { return m_useCount; }
     void SetUseCount(int count) { m_useCount = count; }
+    const rm::TexturePtr& Texture() const { return m_texture; }
 
     bool HasPixels() const { return !m_pixels.empty(); }
     int Width() const { return m_record.width; }
@@ -62,8 +83,14 @@ public:
     static int PowerOfTwoSide(int side);
 
 private:
+    bool LoadFromImage(wxImage& image, rm::TexturePtr* out);
+    bool Fail(rm::TexturePtr* out);
+
     int m_useCount = 0;
+    rm::Root* m_pD3DRM = nullptr;
     TextureImageRecord m_record;
+    rm::TexturePtr m_texture;
     std::vector<std::uint32_t> m_pixels;
+    rm::Image m_image;  // the texture's view of m_pixels
     int m_pendingChanges = 0;
 };

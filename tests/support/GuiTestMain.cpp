@@ -19,10 +19,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     ::setenv("GDK_BACKEND", "x11", 1);
-    // Naming the application object keeps its registration in the link, so every window test
-    // runs with the program's own wxApp.
-    (void)&wxGetApp;
     if (!wxEntryStart(argc, argv)) return 2;
+    // Asking for the program's own application class keeps its registration in the link, so
+    // every window test runs with it.
+    if (!dynamic_cast<CVerdelApp*>(wxTheApp)) {
+        std::fprintf(stderr, "the program's application object is missing\n");
+        wxEntryCleanup();
+        return 2;
+    }
     const int rc = RUN_ALL_TESTS();
     if (wxTheApp) wxTheApp->OnExit();
     wxEntryCleanup();

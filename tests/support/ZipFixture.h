@@ -2,19 +2,15 @@
 // the program must refuse).
 #pragma once
 
-#include <filesystem>
-#include <string>
-#include <vector>
+#include "platform/zip/ArchiveWriter.h"
 
 namespace testing_support {
 
-struct ZipEntry {
-    std::string name;      // stored as given; a name ending in '/' is a folder entry
-    std::string contents;
-    bool compress = true;  // deflated, else stored
-};
+using ZipEntry = zip::NewEntry;
 
 // False when the archive could not be written.
-bool WriteZip(const std::filesystem::path& file, const std::vector<ZipEntry>& entries);
+inline bool WriteZip(const std::filesystem::path& file, const std::vector<ZipEntry>& entries) {
+    return zip::WriteArchive(file, entries);
+}
 
 }  // namespace testing_support

@@ -1,55 +1,17 @@
 // Ground pictures for the terrain: grass, soil and snow tiles, and the default terrain picture
 // the ground texture is painted into. Made from tiling noise so they read as ground in 3D.
+#include "Paint.h"
 #include "SampleData.h"
 #include "TileNoise.h"
 
-#include <wx/image.h>
+#include "platform/resources/ImageHandlers.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <functional>
 
 namespace {
 
-struct Rgb {
-    double r, g, b;
-};
-
-Rgb Mix(Rgb a, Rgb b, double t) {
-    t = std::clamp(t, 0.0, 1.0);
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-
-Rgb Scale(Rgb c, double f) { return {c.r * f, c.g * f, c.b * f}; }
-
-double SmoothStep(double lo, double hi, double x) {
-    const double t = std::clamp((x - lo) / (hi - lo), 0.0, 1.0);
-    return t * t * (3 - 2 * t);
-}
-
-unsigned char Byte(double v) { return static_cast<unsigned char>(std::clamp(std::lround(v), 0L, 255L)); }
-
-// The colour of pixel (x, y) of a size x size tile.
-using Shader = std::function<Rgb(int x, int y, int size)>;
-
 bool SaveTile(const std::filesystem::path& file, int size, const Shader& shade) {
-    wxImage image(size, size, false);
-    unsigned char* data = image.GetData();
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const Rgb c = shade(x, y, size);
-            unsigned char* p = data + (static_cast<size_t>(y) * size + x) * 3;
-            p[0] = Byte(c.r);
-            p[1] = Byte(c.g);
-            p[2] = Byte(c.b);
-        }
-    image.SetOption(wxIMAGE_OPTION_QUALITY, 90);
-    if (!image.SaveFile(wxString::FromUTF8(file.string()), wxBITMAP_TYPE_JPEG)) {
-        std::fprintf(stderr, "make-sample-data: cannot write %s\n", file.c_str());
-        return false;
-    }
-    return true;
+    return SavePicture(Paint(size, shade), file, wxBITMAP_TYPE_JPEG);
 }
 
 Shader Grass(std::uint32_t seed) {
@@ -100,11 +62,33 @@ Shader Snow(std::uint32_t seed) {
     };
 }
 
+Shader Sand(std::uint32_t seed) {
+    const TileNoise ripples(seed, 6), grain(seed + 1, 64);
+    return [=](int x, int y, int size) {
+        const double u = (x + 0.5) / size, v = (y + 0.5) / size;
+        const double ripple = 0.5 + 0.5 * std::sin(2 * M_PI * (6 * v + 0.8 * ripples.Fractal(u, v, 3)));
+        const double t = 0.35 * ripple + 0.4 * grain.Fractal(u, v, 2) + (TileNoise::Hash(seed, x, y) - 0.5) * 0.3;
+        return Mix({176, 150, 104}, {232, 212, 160}, t);
+    };
+}
+
+Shader Gravel(std::uint32_t seed) {
+    const TileNoise stones(seed, 32), shade(seed + 1, 4);
+    return [=](int x, int y, int size) {
+        const double u = (x + 0.5) / size, v = (y + 0.5) / size;
+        const double t = 0.7 * stones.Fractal(u, v, 2, 0.35) + 0.3 * shade.Fractal(u, v, 3);
+        const Rgb stone = Mix({96, 92, 88}, {198, 192, 182}, SmoothStep(0.35, 0.7, t));
+        return Scale(stone, 0.9 + 0.2 * TileNoise::Hash(seed, x, y));
+    };
+}
+
 }  // namespace
 
 bool MakeGroundTextures(const SampleContext& ctx) {
-    wxInitAllImageHandlers();
+    resources::EnsureImageHandlers();
     const auto terrain = ctx.output / "Tekstury" / "terrain";
     return SaveTile(terrain / "trawa01.jpg", 512, Grass(1201)) && SaveTile(terrain / "ziemia.jpg", 512, Soil(2203)) &&
-           SaveTile(terrain / "snieg.jpg", 512, Snow(3307)) && SaveTile(ctx.output / "defTer.jpg", 1024, Grass(4409));
+           SaveTile(terrain / "snieg.jpg", 512, Snow(3307)) && SaveTile(ctx.output / "defTer.jpg", 1024, Grass(4409)) &&
+           SaveTile(terrain / "trawa02.jpg", 512, Grass(5501)) && SaveTile(terrain / "piasek01.jpg", 512, Sand(6607)) &&
+           SaveTile(terrain / "zwir01.jpg", 512, Gravel(7703));
 }

@@ -12,5 +12,7 @@ struct SampleContext {
 // Each returns false (after printing why) when it could not do its work.
 bool MakeFolders(const SampleContext& ctx);
 bool MakeCatalogue(const SampleContext& ctx);
+bool MakePreviews(const SampleContext& ctx);
 bool MakeGroundTextures(const SampleContext& ctx);
+bool MakeSkyPack(const SampleContext& ctx);
 bool MakeMachineSettings(const SampleContext& ctx);

@@ -20,7 +20,9 @@ int main(int argc, char** argv) {
     const Step steps[] = {
         MakeFolders,
         MakeCatalogue,
+        MakePreviews,
         MakeGroundTextures,
+        MakeSkyPack,
         MakeMachineSettings,
     };
     for (Step step : steps)

@@ -2,6 +2,9 @@
 
 #include <zip.h>
 
+#include <cstdlib>
+#include <cstring>
+
 namespace zipio {
 
 namespace {
@@ -54,5 +57,47 @@ std::int64_t ReadEntry(Entry* entry, char* buffer, std::uint64_t size, std::stri
 void CloseEntry(Entry* entry) {
     if (entry) zip_fclose(Native(entry));
 }
+
+zip_t* Native(NewArchive* archive) { return reinterpret_cast<zip_t*>(archive); }
+
+NewArchive* CreateArchive(const char* path) {
+    int code = 0;
+    return reinterpret_cast<NewArchive*>(zip_open(path, ZIP_CREATE | ZIP_TRUNCATE, &code));
+}
+
+bool AddFolder(NewArchive* archive, const char* name) {
+    return zip_dir_add(Native(archive), name, ZIP_FL_ENC_UTF_8) >= 0;
+}
+
+bool AddFile(NewArchive* archive, const char* name, const std::string& contents, bool compress) {
+    // The bytes must outlive the archive's close, so the source gets its own copy to free.
+    void* copy = nullptr;
+    if (!contents.empty()) {
+        copy = std::malloc(contents.size());
+        if (!copy) return false;
+        std::memcpy(copy, contents.data(), contents.size());
+    }
+    zip_source_t* source = zip_source_buffer(Native(archive), copy, contents.size(), copy ? 1 : 0);
+    if (!source) {
+        std::free(copy);
+        return false;
+    }
+    const zip_int64_t index = zip_file_add(Native(archive), name, source, ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
+        zip_source_free(source);
+        return false;
+    }
+    zip_set_file_compression(Native(archive), static_cast<zip_uint64_t>(index),
+                             compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0);
+    return true;
+}
+
+bool CloseNew(NewArchive* archive) {
+    if (zip_close(Native(archive)) == 0) return true;
+    zip_discard(Native(archive));
+    return false;
+}
+
+void DiscardNew(NewArchive* archive) { zip_discard(Native(archive)); }
 
 }  // namespace zipio

@@ -21,4 +21,12 @@ Entry* OpenEntry(Archive* archive, std::uint64_t index, std::string& error);
 std::int64_t ReadEntry(Entry* entry, char* buffer, std::uint64_t size, std::string& error);
 void CloseEntry(Entry* entry);
 
+// Writing: an archive being made, replacing any file at `path`.
+struct NewArchive;
+NewArchive* CreateArchive(const char* path);
+bool AddFolder(NewArchive* archive, const char* name);
+bool AddFile(NewArchive* archive, const char* name, const std::string& contents, bool compress);
+bool CloseNew(NewArchive* archive);    // writes the file
+void DiscardNew(NewArchive* archive);  // writes nothing
+
 }  // namespace zipio

@@ -1,0 +1,9 @@
+// The filter of the climate zones for the plant search.
+#pragma once
+
+#include "catalogue/CAttributeFilterDlg.h"
+
+class CClimateZoneFilterDlg : public CAttributeFilterDlg {
+public:
+    explicit CClimateZoneFilterDlg(wxWindow* parent);
+};

@@ -1,0 +1,9 @@
+// The filter of the months of flowering for the plant search.
+#pragma once
+
+#include "catalogue/CAttributeFilterDlg.h"
+
+class CFloweringTimeFilterDlg : public CAttributeFilterDlg {
+public:
+    explicit CFloweringTimeFilterDlg(wxWindow* parent);
+};

@@ -1,0 +1,9 @@
+// The filter of the soil pH levels for the plant search.
+#pragma once
+
+#include "catalogue/CAttributeFilterDlg.h"
+
+class CPhFilterDlg : public CAttributeFilterDlg {
+public:
+    explicit CPhFilterDlg(wxWindow* parent);
+};

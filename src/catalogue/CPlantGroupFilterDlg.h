@@ -1,0 +1,9 @@
+// The filter of the plant groups for the plant search.
+#pragma once
+
+#include "catalogue/CAttributeFilterDlg.h"
+
+class CPlantGroupFilterDlg : public CAttributeFilterDlg {
+public:
+    explicit CPlantGroupFilterDlg(wxWindow* parent);
+};

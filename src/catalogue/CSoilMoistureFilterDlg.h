@@ -1,0 +1,9 @@
+// The filter of the soil moisture levels for the plant search.
+#pragma once
+
+#include "catalogue/CAttributeFilterDlg.h"
+
+class CSoilMoistureFilterDlg : public CAttributeFilterDlg {
+public:
+    explicit CSoilMoistureFilterDlg(wxWindow* parent);
+};

@@ -1,0 +1,9 @@
+// The filter of the soil structures for the plant search.
+#pragma once
+
+#include "catalogue/CAttributeFilterDlg.h"
+
+class CSoilStructureFilterDlg : public CAttributeFilterDlg {
+public:
+    explicit CSoilStructureFilterDlg(wxWindow* parent);
+};

@@ -1,0 +1,154 @@
+// The shared texture cache: users per picture, keys by folder or archive, archive entries
+// decoded in memory, failures kept out.
+#include "scene3d/CTextureCache.h"
+
+#include "../support/TestSupport.h"
+#include "../support/ZipFixture.h"
+#include "document/ScenePointers.h"
+#include "platform/resources/ImageHandlers.h"
+#include "platform/rm/Root.h"
+#include "scene3d/CTextureImage.h"
+
+#include <gtest/gtest.h>
+#include <wx/filefn.h>
+#include <wx/image.h>
+#include <wx/mstream.h>
+
+namespace {
+
+std::string Bmp(unsigned char r, unsigned char g, unsigned char b, int w = 16, int h = 32) {
+    resources::EnsureImageHandlers();
+    wxImage image(w, h);
+    image.SetRGB(wxRect(0, 0, w, h), r, g, b);
+    wxMemoryOutputStream out;
+    image.SaveFile(out, wxBITMAP_TYPE_BMP);
+    std::string bytes(out.GetSize(), '\0');
+    out.CopyTo(bytes.data(), bytes.size());
+    return bytes;
+}
+
+class TextureCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_pD3DRM = &root; }
+    void TearDown() override {
+        cache.RemoveAll();
+        g_pD3DRM = nullptr;
+    }
+    wxString File(const char* name) const { return wxString::FromUTF8((dir / name).string()); }
+
+    rm::Root root;
+    CTextureCache cache;
+    testing_support::TempDir dir;
+};
+
+TEST_F(TextureCacheTest, UsersShareOneTextureUntilTheLastLetsGo) {
+    dir.Write("acer.bmp", Bmp(255, 0, 0));
+    rm::TexturePtr a, b;
+    ASSERT_TRUE(cache.GetTexture(File("acer.bmp"), &a));
+    ASSERT_TRUE(cache.GetTexture(File("acer.bmp"), &b));
+    EXPECT_EQ(a, b);
+    ASSERT_TRUE(cache.Find(File("acer.bmp")));
+    EXPECT_EQ(cache.Find(File("acer.bmp"))->UseCount(), 2);
+    EXPECT_EQ(a->Pixels()[0], 0xFF0000u);
+
+    cache.ReleaseTexture(File("acer.bmp"));
+    EXPECT_EQ(cache.Count(), 1u);
+    cache.ReleaseTexture(File("acer.bmp"));
+    EXPECT_EQ(cache.Count(), 0u);
+    EXPECT_EQ(a->GetWidth(), 16);  // a mesh holding it keeps the texture itself
+
+    cache.ReleaseTexture(File("never.bmp"));
+    cache.ReleaseTexture(File("acer.bmp"));
+    EXPECT_EQ(cache.Count(), 0u);
+}
+
+TEST_F(TextureCacheTest, KeysAreTheFolderAndTheExactName) {
+    dir.Write("one/wood.jpg.bmp", Bmp(200, 0, 0));
+    dir.Write("two/wood.jpg.bmp", Bmp(0, 0, 200));
+    dir.Write("one/Acer.bmp", Bmp(1, 2, 3));
+    dir.Write("one/acer.bmp", Bmp(1, 2, 3));
+    rm::TexturePtr first, second, upper, lower;
+    ASSERT_TRUE(cache.GetTexture(File("one/wood.jpg.bmp"), &first));
+    ASSERT_TRUE(cache.GetTexture(File("two/wood.jpg.bmp"), &second));
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first->Pixels()[0], 0xC80000u);
+    EXPECT_EQ(second->Pixels()[0], 0x0000C8u);
+    ASSERT_TRUE(cache.GetTexture(File("one/Acer.bmp"), &upper));
+    ASSERT_TRUE(cache.GetTexture(File("one/acer.bmp"), &lower));
+    EXPECT_NE(upper, lower);
+    EXPECT_EQ(cache.Count(), 4u);
+
+    cache.RemoveAll();
+    EXPECT_EQ(cache.Count(), 0u);
+    cache.ReleaseTexture(File("one/Acer.bmp"));  // gone already: nothing happens
+}
+
+TEST_F(TextureCacheTest, FailuresAreReportedAndNotKept) {
+    dir.Write("broken.bmp", "not a picture");
+    dir.Write("fine.bmp", Bmp(9, 9, 9));
+    rm::TexturePtr out = root.CreateTexture(rm::Image{});
+    EXPECT_FALSE(cache.GetTexture(File("missing.bmp"), &out));
+    EXPECT_FALSE(out);
+    EXPECT_FALSE(cache.GetTexture(File("broken.bmp"), &out));
+    // Without a scene no texture can be made: a failure, not pixels in the cache.
+    g_pD3DRM = nullptr;
+    EXPECT_FALSE(cache.GetTexture(File("fine.bmp"), &out));
+    EXPECT_EQ(cache.Count(), 0u);
+}
+
+TEST_F(TextureCacheTest, ArchiveEntriesAreFoundIgnoringCaseAndKeptPerArchive) {
+    const std::string cwd = wxGetCwd().utf8_string();
+    ASSERT_TRUE(testing_support::WriteZip(dir / "plants.dat", {{"Acer_B.bmp", Bmp(0, 255, 0)}, {"Rosa_H.bmp", Bmp(1, 1, 1)}}));
+    ASSERT_TRUE(testing_support::WriteZip(dir / "plants2.dat", {{"Acer_B.bmp", Bmp(0, 0, 255)}}));
+    const wxString plants = File("plants.dat"), plants2 = File("plants2.dat");
+
+    rm::TexturePtr lower, upper, other;
+    ASSERT_TRUE(cache.GetTextureFromArchive(plants, "acer_b.bmp", &lower));
+    EXPECT_EQ(lower->Pixels()[0], 0x00FF00u);
+    ASSERT_TRUE(cache.GetTextureFromArchive(plants, "Acer_B.bmp", &upper));
+    EXPECT_NE(lower, upper);  // two keys, one entry
+    ASSERT_TRUE(cache.GetTextureFromArchive(plants2, "Acer_B.bmp", &other));
+    EXPECT_EQ(other->Pixels()[0], 0x0000FFu);
+
+    rm::TexturePtr again;
+    ASSERT_TRUE(cache.GetTextureFromArchive(plants, "acer_b.bmp", &again));
+    EXPECT_EQ(again, lower);
+    EXPECT_EQ(cache.Find(plants, "acer_b.bmp")->UseCount(), 2);
+    cache.ReleaseTexture(plants, "acer_b.bmp");
+    cache.ReleaseTexture(plants, "acer_b.bmp");
+    EXPECT_FALSE(cache.Find(plants, "acer_b.bmp"));
+
+    // A missing entry is not served by any earlier one, a missing archive is a plain failure.
+    EXPECT_FALSE(cache.GetTextureFromArchive(plants2, "Rosa_H.bmp", &again));
+    EXPECT_FALSE(again);
+    EXPECT_FALSE(cache.GetTextureFromArchive(File("none.dat"), "Acer_B.bmp", &again));
+    dir.Write("damaged.dat", "PK\x03\x04 not really");
+    EXPECT_FALSE(cache.GetTextureFromArchive(File("damaged.dat"), "Acer_B.bmp", &again));
+    EXPECT_EQ(cache.Count(), 2u);
+    EXPECT_EQ(wxGetCwd().utf8_string(), cwd);
+}
+
+TEST(TextureImage, TextureFollowsThePixelsAndOutlivesThePicture) {
+    rm::Root root;
+    testing_support::TempDir dir;
+    dir.Write("p.bmp", Bmp(10, 20, 30, 3, 3));
+    auto image = std::make_unique<CTextureImage>();
+    image->SetRoot(&root);
+    rm::TexturePtr texture;
+    ASSERT_TRUE(image->LoadFromFile(wxString::FromUTF8((dir / "p.bmp").string()), &texture));
+    ASSERT_EQ(texture, image->Texture());
+    EXPECT_EQ(texture->GetWidth(), 4);
+    EXPECT_EQ(texture->Pixels()[0], 0x0A141Eu);
+
+    const unsigned revision = texture->Revision();
+    image->Pixels()[0] = 0xFF123456u;
+    image->Changed(CTextureImage::kChangedPixels);
+    EXPECT_EQ(texture->Pixels()[0], 0x123456u);
+    EXPECT_GT(texture->Revision(), revision);
+
+    image.reset();
+    texture->Changed(rm::TEXTURE_CHANGED_PIXELS);  // must not read the freed pixels
+    EXPECT_EQ(texture->Pixels()[0], 0x123456u);
+}
+
+}  // namespace

@@ -1,0 +1,490 @@
+// The preview pictures of the plant dialogs: one drawn picture per species of the sample
+// catalogue ("Obrazki/<name>.jpg") and the picture shown for a plant without one ("empty.jpg").
+// Each is a silhouette in the plant's form and colours on a plain background. The maker runs
+// without a display, so the pictures are drawn straight into image pixels.
+#include "SampleData.h"
+
+#include "platform/fs/Paths.h"
+#include "platform/text/Text.h"
+
+#include <wx/image.h>
+#include <wx/init.h>
+#include <wx/log.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kSize = 200;      // the frame the dialogs show them in
+constexpr int kGround = 188;    // the line plants stand on
+constexpr double kPi = 3.14159265358979323846;
+
+struct Rgb {
+    double r, g, b;
+};
+
+const Rgb kBackground{232, 240, 246};
+const Rgb kTrunk{112, 78, 50};
+const Rgb kWater{92, 140, 196};
+
+Rgb Mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
+Rgb Shade(Rgb c, double factor) { return {c.r * factor, c.g * factor, c.b * factor}; }
+
+// Colour words of the catalogue by their stems, so that compounds such as "niebieskozielony"
+// blend their parts and "ciemno-", "jasno-", "blado-" change the tone.
+struct ColourStem {
+    const char* stem;
+    Rgb rgb;
+};
+const ColourStem kStems[] = {
+    {"biał", {250, 250, 244}},      {"żółt", {246, 208, 40}},       {"czerwon", {208, 36, 40}},
+    {"róż", {238, 120, 168}},       {"fiolet", {136, 72, 188}},     {"niebiesk", {70, 112, 218}},
+    {"purpur", {150, 34, 112}},     {"pomarańcz", {244, 136, 30}},  {"lili", {188, 148, 220}},
+    {"brąz", {132, 82, 42}},        {"zielon", {62, 146, 52}},      {"srebrzyst", {204, 208, 212}},
+    {"słomkow", {222, 202, 138}},   {"miedzian", {190, 108, 58}},   {"szar", {150, 154, 150}},
+    {"sin", {96, 130, 156}},
+};
+
+// The colours of a colour text ("żółty, pomarańczowy" gives two), none for an empty text.
+std::vector<Rgb> Colours(const std::string& text) {
+    std::vector<Rgb> colours;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find(',', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string item = text.substr(start, end - start);
+        start = end + 1;
+        std::vector<std::pair<size_t, Rgb>> found;
+        for (const ColourStem& s : kStems) {
+            const size_t at = item.find(s.stem);
+            // "sin" only as a word of its own, not inside another.
+            if (at != std::string::npos && (std::string(s.stem) != "sin" || at == 0)) found.push_back({at, s.rgb});
+        }
+        if (found.empty()) continue;
+        std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        Rgb colour = found[0].second;
+        // In a compound the last part names the colour, the first tints it.
+        if (found.size() > 1) colour = Mix(found.back().second, found[0].second, 0.4);
+        if (item.find("ciemno") != std::string::npos) colour = Shade(colour, 0.62);
+        if (item.find("jasno") != std::string::npos) colour = Mix(colour, {255, 255, 255}, 0.3);
+        if (item.find("blado") != std::string::npos) colour = Mix(colour, {255, 255, 255}, 0.45);
+        colours.push_back(colour);
+    }
+    return colours;
+}
+
+// A small deterministic generator, seeded from the species' name, so each plant gets its
+// own variations and every build draws the same pictures.
+class Random {
+public:
+    explicit Random(const std::string& seed) {
+        for (unsigned char c : seed) m_state = (m_state ^ c) * 1099511628211ull;
+    }
+    double Next() {  // [0, 1)
+        m_state ^= m_state >> 12;
+        m_state ^= m_state << 25;
+        m_state ^= m_state >> 27;
+        return double((m_state * 2685821657736338717ull) >> 11) / double(1ull << 53);
+    }
+    double Range(double low, double high) { return low + (high - low) * Next(); }
+    int Int(int low, int high) { return low + int(Next() * (high - low + 1)); }
+
+private:
+    uint64_t m_state = 1469598103934665603ull;
+};
+
+class Canvas {
+public:
+    Canvas() : m_image(kSize, kSize, false) {
+        unsigned char* p = m_image.GetData();
+        for (int i = 0; i < kSize * kSize; ++i, p += 3) Put(p, kBackground);
+    }
+
+    void Ellipse(double cx, double cy, double rx, double ry, Rgb c, double angle = 0) {
+        const double ca = std::cos(angle), sa = std::sin(angle), reach = std::max(rx, ry);
+        for (int y = Clamp(cy - reach); y <= Clamp(cy + reach); ++y)
+            for (int x = Clamp(cx - reach); x <= Clamp(cx + reach); ++x) {
+                const double dx = x - cx, dy = y - cy;
+                const double u = (dx * ca + dy * sa) / rx, v = (-dx * sa + dy * ca) / ry;
+                if (u * u + v * v <= 1.0) Set(x, y, c);
+            }
+    }
+    void Disc(double cx, double cy, double r, Rgb c) { Ellipse(cx, cy, r, r, c); }
+
+    void Rect(double x0, double y0, double x1, double y1, Rgb c) {
+        for (int y = Clamp(y0); y <= Clamp(y1); ++y)
+            for (int x = Clamp(x0); x <= Clamp(x1); ++x) Set(x, y, c);
+    }
+
+    void Triangle(double ax, double ay, double bx, double by, double cx, double cy, Rgb c) {
+        auto edge = [](double x0, double y0, double x1, double y1, double x, double y) {
+            return (x1 - x0) * (y - y0) - (y1 - y0) * (x - x0);
+        };
+        const double area = edge(ax, ay, bx, by, cx, cy);
+        if (area == 0) return;
+        for (int y = Clamp(std::min({ay, by, cy})); y <= Clamp(std::max({ay, by, cy})); ++y)
+            for (int x = Clamp(std::min({ax, bx, cx})); x <= Clamp(std::max({ax, bx, cx})); ++x) {
+                const double w0 = edge(bx, by, cx, cy, x, y) / area, w1 = edge(cx, cy, ax, ay, x, y) / area,
+                             w2 = edge(ax, ay, bx, by, x, y) / area;
+                if (w0 >= 0 && w1 >= 0 && w2 >= 0) Set(x, y, c);
+            }
+    }
+
+    void Line(double x0, double y0, double x1, double y1, double width, Rgb c) {
+        const int steps = std::max(1, int(std::hypot(x1 - x0, y1 - y0)));
+        for (int i = 0; i <= steps; ++i) {
+            const double t = double(i) / steps;
+            Disc(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, width / 2, c);
+        }
+    }
+
+    // A quadratic curve from (x0, y0) through the pull of (mx, my) to (x1, y1).
+    void Curve(double x0, double y0, double mx, double my, double x1, double y1, double width, Rgb c) {
+        double px = x0, py = y0;
+        for (int i = 1; i <= 24; ++i) {
+            const double t = i / 24.0, s = 1 - t;
+            const double x = s * s * x0 + 2 * s * t * mx + t * t * x1, y = s * s * y0 + 2 * s * t * my + t * t * y1;
+            Line(px, py, x, y, width, c);
+            px = x;
+            py = y;
+        }
+    }
+
+    bool Save(const std::filesystem::path& path) {
+        m_image.SetOption(wxIMAGE_OPTION_QUALITY, 90);
+        return m_image.SaveFile(wxString::FromUTF8(path.string()), wxBITMAP_TYPE_JPEG);
+    }
+
+private:
+    static int Clamp(double v) { return std::clamp(int(std::lround(v)), 0, kSize - 1); }
+    static void Put(unsigned char* p, Rgb c) {
+        p[0] = static_cast<unsigned char>(std::clamp(c.r, 0.0, 255.0));
+        p[1] = static_cast<unsigned char>(std::clamp(c.g, 0.0, 255.0));
+        p[2] = static_cast<unsigned char>(std::clamp(c.b, 0.0, 255.0));
+    }
+    void Set(int x, int y, Rgb c) {
+        if (x >= 0 && y >= 0 && x < kSize && y < kSize) Put(m_image.GetData() + 3 * (y * kSize + x), c);
+    }
+
+    wxImage m_image;
+};
+
+// What the drawing needs of a catalogue line.
+struct Plant {
+    std::string latin, kind, group, habit, leaf, flower;
+    double height = 1;
+    bool Has(const std::string& text, const char* word) const { return text.find(word) != std::string::npos; }
+    bool HabitIs(const char* word) const { return Has(habit, word); }
+    bool GroupIs(const char* word) const { return Has(group, word); }
+};
+
+struct Palette {
+    Rgb leaf;
+    std::vector<Rgb> flowers;  // empty: the plant shows no flowers
+    Rgb Flower(size_t i) const { return flowers[i % flowers.size()]; }
+};
+
+void Blossoms(Canvas& c, Random& rnd, const Palette& p, double cx, double cy, double rx, double ry, int count,
+              double size) {
+    if (p.flowers.empty()) return;
+    for (int i = 0; i < count; ++i) {
+        const double a = rnd.Range(0, 2 * kPi), d = std::sqrt(rnd.Next());
+        c.Disc(cx + std::cos(a) * rx * d, cy + std::sin(a) * ry * d, size, p.Flower(i));
+    }
+}
+
+// A crown of overlapping lumps in three tones of the leaf colour.
+void Crown(Canvas& c, Random& rnd, Rgb leaf, double cx, double cy, double rx, double ry) {
+    c.Ellipse(cx, cy, rx, ry, Shade(leaf, 0.8));
+    for (int i = 0; i < 9; ++i) {
+        const double a = rnd.Range(0, 2 * kPi), d = rnd.Range(0.2, 0.65);
+        c.Ellipse(cx + std::cos(a) * rx * d, cy + std::sin(a) * ry * d, rx * 0.42, ry * 0.42,
+                  Shade(leaf, i % 2 ? 1.0 : 1.12));
+    }
+}
+
+void DeciduousTree(Canvas& c, Random& rnd, const Plant& plant, const Palette& p) {
+    double rx = rnd.Range(52, 76), ry = rnd.Range(46, 62);
+    if (plant.HabitIs("jajowat") || plant.HabitIs("owaln")) ry += 12, rx -= 10;
+    if (plant.HabitIs("szerok")) rx += 12;
+    const double cy = kGround - 40 - ry;
+    c.Rect(100 - 6, cy, 100 + 6, kGround, kTrunk);
+    if (plant.HabitIs("zwisając")) {
+        Crown(c, rnd, p.leaf, 100, cy - 10, rx * 0.7, ry * 0.7);
+        for (int i = 0; i < 16; ++i) {
+            const double x = 100 + rnd.Range(-rx * 0.8, rx * 0.8);
+            c.Curve(x, cy - 10, x + rnd.Range(-8, 8), cy + 20, x * 1.05 - 5, cy + ry * rnd.Range(0.6, 1.1), 3, p.leaf);
+        }
+    } else {
+        Crown(c, rnd, p.leaf, 100, cy, rx, ry);
+    }
+    Blossoms(c, rnd, p, 100, cy, rx * 0.85, ry * 0.85, rnd.Int(14, 30), 3);
+}
+
+void ConiferTree(Canvas& c, Random& rnd, const Plant& plant, const Palette& p) {
+    if (plant.HabitIs("parasol")) {  // a bare trunk under a flat crown
+        c.Line(100, kGround, 96, 60, 10, kTrunk);
+        for (int i = 0; i < 4; ++i)
+            c.Ellipse(100 + rnd.Range(-35, 35), rnd.Range(45, 62), rnd.Range(28, 40), 14, Shade(p.leaf, 0.85 + 0.1 * i));
+        Blossoms(c, rnd, p, 100, 55, 50, 12, 6, 2);
+        return;
+    }
+    c.Rect(95, kGround - 30, 105, kGround, kTrunk);
+    const int tiers = rnd.Int(3, 5);
+    const double top = 14, width = rnd.Range(58, 78);
+    for (int i = 0; i < tiers; ++i) {
+        const double t0 = double(i) / tiers, t1 = double(i + 1) / tiers;
+        const double y0 = top + (kGround - 30 - top) * t0 * 0.85, y1 = top + (kGround - 30 - top) * t1;
+        c.Triangle(100, y0, 100 - width * t1, y1, 100 + width * t1, y1, Shade(p.leaf, 0.8 + 0.08 * i));
+    }
+    Blossoms(c, rnd, p, 100, 110, width * 0.5, 50, rnd.Int(5, 10), 2.5);
+}
+
+void ConiferShrub(Canvas& c, Random& rnd, const Plant& plant, const Palette& p) {
+    if (plant.HabitIs("płożąc")) {  // low and spreading
+        for (int i = 0; i < 7; ++i)
+            c.Triangle(30 + i * 22, kGround - rnd.Range(40, 70), 8 + i * 22, kGround, 52 + i * 22, kGround,
+                       Shade(p.leaf, 0.8 + 0.05 * (i % 3)));
+    } else if (plant.HabitIs("stożk") || plant.HabitIs("kolumn")) {
+        const double w = plant.HabitIs("kolumn") ? 26 : 40;
+        c.Triangle(100, 20, 100 - w, kGround, 100 + w, kGround, Shade(p.leaf, 0.85));
+        c.Triangle(100, 28, 100 - w * 0.4, kGround, 100 + w * 0.2, kGround, Shade(p.leaf, 1.0));
+    } else {
+        for (int i = 0; i < 5; ++i)
+            c.Ellipse(100 + (i - 2) * 26, kGround - 40 - rnd.Range(0, 20), 34, 42, Shade(p.leaf, 0.78 + 0.06 * i));
+    }
+    Blossoms(c, rnd, p, 100, kGround - 60, 50, 30, rnd.Int(4, 8), 2.5);
+}
+
+void Shrub(Canvas& c, Random& rnd, const Plant& plant, const Palette& p) {
+    const bool low = plant.HabitIs("płożąc") || plant.HabitIs("niski") || plant.height < 0.7;
+    const double h = low ? rnd.Range(35, 50) : rnd.Range(70, 95), w = low ? rnd.Range(70, 88) : rnd.Range(55, 78);
+    if (plant.HabitIs("przewisając")) {
+        for (int i = 0; i < 14; ++i) {
+            const double x = 100 + rnd.Range(-w, w);
+            c.Curve(100 + rnd.Range(-10, 10), kGround, (x + 100) / 2, kGround - h * 1.6, x * 1.1 - 10, kGround - h * 0.3,
+                    4, Shade(p.leaf, rnd.Range(0.8, 1.1)));
+        }
+        Blossoms(c, rnd, p, 100, kGround - h, w, h * 0.6, rnd.Int(30, 50), 2.5);
+        return;
+    }
+    for (int i = 0; i < 7; ++i) {
+        const double x = 100 + rnd.Range(-w * 0.6, w * 0.6);
+        c.Ellipse(x, kGround - h * rnd.Range(0.45, 0.65), w * 0.45, h * 0.5, Shade(p.leaf, rnd.Range(0.78, 1.1)));
+    }
+    Blossoms(c, rnd, p, 100, kGround - h * 0.6, w * 0.85, h * 0.45, rnd.Int(18, 34), plant.HabitIs("kulist") ? 5 : 3);
+}
+
+void Climber(Canvas& c, Random& rnd, const Plant&, const Palette& p) {
+    const int posts = rnd.Int(2, 4);
+    for (int i = 0; i < posts; ++i) {
+        const double x = 50 + 100.0 * i / (posts - 1);
+        c.Line(x, kGround, x, 18, 3, kTrunk);
+    }
+    for (int y = 40; y < kGround; y += 45) c.Line(50, y, 150, y, 2, kTrunk);
+    const double phase = rnd.Range(0, 2 * kPi), wave = rnd.Range(0.22, 0.45), leaf = rnd.Range(6, 12);
+    const int vines = rnd.Int(1, 3);
+    for (int vine = 0; vine < vines; ++vine) {
+        double px = 100, py = kGround;
+        for (int i = 1; i <= 40; ++i) {
+            const double y = kGround - i * 4.2, x = 100 + std::sin(i * wave + phase + vine * 2 * kPi / vines) * 45;
+            c.Line(px, py, x, y, 3, Shade(p.leaf, 0.75));
+            if (i % 3 == 0) c.Ellipse(x, y, leaf, leaf * 0.65, Shade(p.leaf, rnd.Range(0.9, 1.15)), rnd.Range(0, kPi));
+            if (i % 5 == 0 && !p.flowers.empty()) c.Disc(x + 6, y - 4, 4, p.Flower(i / 5));
+            px = x;
+            py = y;
+        }
+    }
+}
+
+void Grass(Canvas& c, Random& rnd, const Plant& plant, const Palette& p) {
+    const double h = plant.height >= 1 ? rnd.Range(140, 165) : rnd.Range(80, 110);
+    const int blades = rnd.Int(26, 40);
+    for (int i = 0; i < blades; ++i) {
+        const double lean = rnd.Range(-1, 1), tipX = 100 + lean * 80, tipY = kGround - h * (1 - 0.45 * std::abs(lean));
+        c.Curve(100 + lean * 8, kGround, 100 + lean * 30, kGround - h * 0.8, tipX, tipY, 2.5,
+                Shade(p.leaf, rnd.Range(0.8, 1.15)));
+        if (!p.flowers.empty() && i % 4 == 0) c.Ellipse(tipX, tipY, 3, 9, p.Flower(i), lean * 0.8);
+    }
+}
+
+void Bamboo(Canvas& c, Random& rnd, const Plant&, const Palette& p) {
+    const Rgb stem = Mix(p.leaf, {220, 200, 80}, 0.35);
+    for (int i = 0; i < 6; ++i) {
+        const double x = 40 + i * 24 + rnd.Range(-6, 6), top = rnd.Range(14, 50);
+        c.Line(x, kGround, x + rnd.Range(-8, 8), top, 5, stem);
+        for (double y = kGround - 25; y > top; y -= 24) {
+            c.Line(x - 4, y, x + 4, y, 2, Shade(stem, 0.7));
+            c.Ellipse(x + 14, y - 6, 14, 3.5, Shade(p.leaf, rnd.Range(0.85, 1.1)), rnd.Range(-0.6, 0.2));
+        }
+    }
+}
+
+void Fern(Canvas& c, Random& rnd, const Plant&, const Palette& p) {
+    const int fronds = rnd.Int(6, 9);
+    for (int i = 0; i < fronds; ++i) {
+        const double a = kPi * (0.12 + 0.76 * i / (fronds - 1)), len = rnd.Range(95, 130);
+        const double tx = 100 - std::cos(a) * len, ty = kGround - std::sin(a) * len;
+        c.Curve(100, kGround, 100 - std::cos(a) * len * 0.4, kGround - len, tx, ty, 2.5, Shade(p.leaf, 0.8));
+        for (int k = 2; k < 12; ++k) {
+            const double t = k / 12.0, s = 1 - t;
+            const double x = s * s * 100 + 2 * s * t * (100 - std::cos(a) * len * 0.4) + t * t * tx;
+            const double y = s * s * kGround + 2 * s * t * (kGround - len) + t * t * ty;
+            const double leaflet = 14 * (1 - t * 0.7);
+            c.Ellipse(x - leaflet * 0.5, y, leaflet * 0.6, 3, Shade(p.leaf, 1.05), -0.4);
+            c.Ellipse(x + leaflet * 0.5, y, leaflet * 0.6, 3, Shade(p.leaf, 1.05), 0.4);
+        }
+    }
+}
+
+void Vegetable(Canvas& c, Random& rnd, const Plant& plant, const Palette& p) {
+    if (plant.HabitIs("rurkowat")) {  // upright tubes over a bulb
+        for (int i = 0; i < 7; ++i) c.Line(100 + (i - 3) * 6, kGround - 20, 100 + (i - 3) * 14, 40 + rnd.Range(0, 30), 5, p.leaf);
+        c.Ellipse(100, kGround - 14, 24, 18, {214, 178, 120});
+        return;
+    }
+    const bool upright = plant.HabitIs("wzniesion");
+    const double h = upright ? 150 : 60;
+    if (upright) c.Line(100, kGround, 100, kGround - h, 4, Shade(p.leaf, 0.7));
+    for (int i = 0; i < 11; ++i) {
+        const double a = rnd.Range(-kPi * 0.9, -kPi * 0.1), y = kGround - (upright ? rnd.Range(20, h) : 10);
+        c.Ellipse(100 + std::cos(a) * 38, y + std::sin(a) * 22, 26, 10, Shade(p.leaf, rnd.Range(0.8, 1.1)), a);
+    }
+    // The crop in the flower colour: tomatoes on the stem, a pumpkin on the ground.
+    if (!p.flowers.empty()) {
+        if (upright) {
+            for (int i = 0; i < 5; ++i) c.Disc(100 + rnd.Range(-35, 35), kGround - rnd.Range(30, h - 20), 8, {214, 48, 40});
+        } else if (plant.HabitIs("płożąc")) {
+            c.Ellipse(130, kGround - 20, 30, 22, {236, 140, 30});
+        }
+        Blossoms(c, rnd, p, 100, kGround - h * 0.6, 40, h * 0.3, 6, 3);
+    }
+}
+
+void WaterPlant(Canvas& c, Random& rnd, const Plant& plant, const Palette& p) {
+    c.Rect(0, kGround - 24, kSize - 1, kSize - 1, kWater);
+    if (plant.GroupIs("byliny")) {  // upright leaves out of the water
+        for (int i = 0; i < 9; ++i) {
+            const double lean = rnd.Range(-0.6, 0.6);
+            c.Line(100 + lean * 10, kGround - 20, 100 + lean * 70, rnd.Range(40, 80), 5, Shade(p.leaf, rnd.Range(0.85, 1.1)));
+        }
+        Blossoms(c, rnd, p, 100, 60, 40, 20, rnd.Int(3, 6), 7);
+        return;
+    }
+    for (int i = 0; i < 5; ++i) c.Ellipse(30 + i * 35, kGround - 24 + rnd.Range(-4, 10), 24, 8, Shade(p.leaf, 0.8 + 0.07 * i));
+    if (!p.flowers.empty())
+        for (int i = 0; i < 3; ++i) {
+            const double x = 55 + i * 45;
+            c.Triangle(x, kGround - 50, x - 14, kGround - 26, x + 14, kGround - 26, p.Flower(i));
+            c.Disc(x, kGround - 30, 4, {246, 208, 40});
+        }
+}
+
+// Stems with flower heads, in one of four styles per species.
+void Flowers(Canvas& c, Random& rnd, const Plant& plant, const Palette& p) {
+    const bool low = plant.HabitIs("płożąc") || plant.HabitIs("niski") || plant.HabitIs("kobierc") || plant.height < 0.35;
+    const double top = low ? rnd.Range(120, 145) : rnd.Range(30, 70);
+    const int stems = plant.HabitIs("jednopędow") ? 1 : rnd.Int(4, 9);
+    const int style = plant.HabitIs("kłos") ? 2 : rnd.Int(0, 3);
+    for (int i = 0; i < 10; ++i)
+        c.Ellipse(100 + rnd.Range(-45, 45), kGround - rnd.Range(6, 22), rnd.Range(14, 22), 7, Shade(p.leaf, rnd.Range(0.8, 1.1)),
+                  rnd.Range(-0.5, 0.5));
+    for (int i = 0; i < stems; ++i) {
+        const double x0 = 100 + (stems > 1 ? (i - (stems - 1) / 2.0) * 10 : 0);
+        const double x1 = stems > 1 ? 100 + (i - (stems - 1) / 2.0) * rnd.Range(14, 22) : 100;
+        const double y1 = top + rnd.Range(0, 25);
+        c.Curve(x0, kGround, (x0 + x1) / 2 + rnd.Range(-6, 6), (kGround + y1) / 2, x1, y1, 2.5, Shade(p.leaf, 0.75));
+        c.Ellipse((x0 + x1) / 2 + 6, (kGround + y1) / 2, 8, 3, p.leaf, -0.5);
+        if (p.flowers.empty()) continue;
+        const Rgb colour = p.Flower(i);
+        const double r = stems == 1 ? 20 : (low ? 6 : 9);
+        switch (style) {
+            case 0:  // petals round a centre
+                for (int k = 0; k < 8; ++k)
+                    c.Ellipse(x1 + std::cos(k * kPi / 4) * r * 0.8, y1 + std::sin(k * kPi / 4) * r * 0.8, r * 0.55, r * 0.3,
+                              colour, k * kPi / 4);
+                c.Disc(x1, y1, r * 0.4, stems == 1 ? Rgb{110, 70, 30} : Rgb{246, 200, 60});
+                break;
+            case 1:  // a cup
+                c.Ellipse(x1, y1, r * 0.7, r, colour);
+                c.Triangle(x1 - r * 0.7, y1 - r * 0.2, x1, y1 - r * 1.3, x1 + r * 0.7, y1 - r * 0.2, colour);
+                break;
+            case 2:  // a spike of small bells
+                for (int k = 0; k < 7; ++k) c.Disc(x1 + (k % 2 ? 3 : -3), y1 + k * r * 0.55, r * 0.4, Shade(colour, 1 - 0.03 * k));
+                break;
+            default:  // an umbel of tiny flowers
+                for (int k = 0; k < 9; ++k) c.Disc(x1 + rnd.Range(-r, r), y1 + rnd.Range(-r * 0.5, r * 0.5), r * 0.3, colour);
+                break;
+        }
+    }
+}
+
+void DrawPlant(Canvas& c, const Plant& plant) {
+    Random rnd(plant.latin);
+    const std::vector<Rgb> leaf = Colours(plant.leaf);
+    const Palette p{leaf.empty() ? Rgb{62, 146, 52} : leaf.front(), Colours(plant.flower)};
+    if (plant.GroupIs("wodne")) WaterPlant(c, rnd, plant, p);
+    else if (plant.GroupIs("drzewa iglaste")) ConiferTree(c, rnd, plant, p);
+    else if (plant.GroupIs("krzewy iglaste")) ConiferShrub(c, rnd, plant, p);
+    else if (plant.GroupIs("drzewa liściaste")) DeciduousTree(c, rnd, plant, p);
+    else if (plant.GroupIs("pnącza")) Climber(c, rnd, plant, p);
+    else if (plant.kind == "bambusowe") Bamboo(c, rnd, plant, p);
+    else if (plant.GroupIs("trawy")) Grass(c, rnd, plant, p);
+    else if (plant.GroupIs("paprocie")) Fern(c, rnd, plant, p);
+    else if (plant.GroupIs("warzywa")) Vegetable(c, rnd, plant, p);
+    else if (plant.GroupIs("krzewy") || plant.GroupIs("krzewinki") || plant.GroupIs("półkrzewy")) Shrub(c, rnd, plant, p);
+    else Flowers(c, rnd, plant, p);
+}
+
+std::vector<std::string> Columns(const std::string& line) {
+    std::vector<std::string> columns;
+    size_t start = 0;
+    for (size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+        columns.push_back(line.substr(start, tab - start));
+    columns.push_back(line.substr(start));
+    return columns;
+}
+
+bool Fail(const char* what, const std::filesystem::path& path) {
+    std::fprintf(stderr, "make-sample-data: %s: %s\n", path.c_str(), what);
+    return false;
+}
+
+}  // namespace
+
+bool MakePreviews(const SampleContext& ctx) {
+    wxInitializer toolkit;
+    if (!toolkit.IsOk()) return Fail("cannot start the image library", ctx.output);
+    wxInitAllImageHandlers();
+    wxLogNull quiet;
+
+    const std::filesystem::path source = ctx.input / "catalogue.tsv";
+    std::string table;
+    if (!fsys::ReadFile(source, table)) return Fail("cannot read", source);
+    const std::filesystem::path folder = ctx.output / "Obrazki";
+
+    Canvas empty;
+    if (!empty.Save(folder / "empty.jpg")) return Fail("cannot write", folder / "empty.jpg");
+
+    for (const std::string& line : text::LineReader::SplitLines(table)) {
+        if (line.empty() || line[0] == '#') continue;
+        const std::vector<std::string> col = Columns(line);
+        if (col.size() < 32) continue;  // the catalogue step reports malformed lines
+        // Column 32 names the picture; the preview has its name with "jpg" for the extension.
+        const std::string& picture = col[31];
+        if (picture.size() < 5) continue;
+        Plant plant{col[1], col[5], col[6], col[7], col[14], col[18]};
+        text::ParseDouble(col[10], plant.height);
+        Canvas canvas;
+        DrawPlant(canvas, plant);
+        const std::filesystem::path target = folder / (picture.substr(0, picture.size() - 3) + "jpg");
+        if (!canvas.Save(target)) return Fail("cannot write", target);
+    }
+    return true;
+}
