@@ -2,6 +2,8 @@
 
 #include "document/CPlanLabel.h"
 
+#include <wx/font.h>
+
 #include <algorithm>
 
 CPlanLabelList::CPlanLabelList() = default;
@@ -33,9 +35,22 @@ CPlanLabel* CPlanLabelList::FindById(int id) const {
 }
 
 CPlanLabel* CPlanLabelList::HitTest(float x, float y) const {
+    if (!m_bShown) return nullptr;
     for (const auto& l : m_labels)
         if (l->HitTest(x, y)) return l.get();
     return nullptr;
+}
+
+void CPlanLabelList::DrawAll(wxDC& dc) {
+    if (m_labels.empty()) return;
+    const wxFont font = CPlanLabel::MakeFont(false);
+    for (const auto& l : m_labels) l->Draw(dc, font);
+}
+
+void CPlanLabelList::UpdateBoxes() {
+    std::vector<wxSize> sizes;
+    CPlanLabel::MeasureTexts([this](size_t i) { return i < m_labels.size() ? &m_labels[i]->m_strText : nullptr; }, sizes);
+    for (size_t i = 0; i < m_labels.size() && i < sizes.size(); ++i) m_labels[i]->SetBoxFromTextSize(sizes[i]);
 }
 
 void CPlanLabelList::Save(projectfile::Lines& lines) const {
@@ -54,8 +69,8 @@ void CPlanLabelList::Load(const projectfile::Lines& lines, size_t& pos) {
         if (projectfile::ScanLine(lines, pos, "%f %f", &x, &y) != 2 || !projectfile::IsSaneNumber(x) ||
             !projectfile::IsSaneNumber(y))
             x = y = 0.0f;
-        label->SetPosition(x, y);
         label->m_strText = projectfile::TakeText(lines, pos);
+        label->SetPosition(x, y);
         m_labels.push_back(std::move(label));
     }
 }

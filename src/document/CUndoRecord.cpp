@@ -190,7 +190,7 @@ void CUndoRecord::ApplyLabels(int kind) {
                 if (owner) owner->SetPosition(item->m_fValueA, item->m_fValueB);
                 break;
             case kUndoLabelRetitled:
-                if (owner) owner->m_strText = item->m_strText;
+                if (owner) owner->SetText(item->m_strText);
                 break;
             default: break;
         }

@@ -86,6 +86,31 @@ void CVerdelDoc::AddLabel(const wxString& text, float x, float y) {
     label->m_strText = text;
     label->SetPosition(x, y);
     m_labels.Add(label);
+    SetModifiedFlag();
+}
+
+void CVerdelDoc::MoveLabel(CPlanLabel* label, float x, float y) {
+    if (!label) return;
+    m_undo.BeginRecord(kUndoLabelMoved);
+    m_undo.SaveLabel(label);
+    label->SetPosition(x, y);
+    SetModifiedFlag();
+}
+
+void CVerdelDoc::RetitleLabel(CPlanLabel* label, const wxString& text) {
+    if (!label || text == label->m_strText) return;
+    m_undo.BeginRecord(kUndoLabelRetitled);
+    m_undo.SaveLabel(label);
+    label->SetText(text);
+    SetModifiedFlag();
+}
+
+void CVerdelDoc::DeleteLabel(CPlanLabel* label) {
+    if (!label || !m_labels.FindById(label->GetId())) return;
+    m_undo.BeginRecord(kUndoLabelDeleted);
+    m_undo.SaveLabel(label);
+    m_labels.Remove(label);
+    SetModifiedFlag();
 }
 
 CPlanLabel* CVerdelDoc::FindLabelAt(float x, float y) const { return m_labels.HitTest(x, y); }

@@ -61,6 +61,12 @@ public:
     // A label with that text at (x, y) metres from the plot centre, as one undo step; an empty
     // text does nothing.
     void AddLabel(const wxString& text, float x, float y);
+    // The other label edits, each one undo step. Like AddLabel they mark the project
+    // modified: the labels are part of the file.
+    void MoveLabel(CPlanLabel* label, float x, float y);
+    void RetitleLabel(CPlanLabel* label, const wxString& text);
+    void DeleteLabel(CPlanLabel* label);
+    // None while the labels are hidden.
     CPlanLabel* FindLabelAt(float x, float y) const;
 
     // The plan view, and its background pictures, as the frame and the plan view hand them

@@ -1,21 +1,541 @@
 #include "planview/CVerdelView.h"
 
+#include "app/CMainFrame.h"
+#include "app/CToolView.h"
+#include "app/CVerdelApp.h"
+#include "document/CPlanLabel.h"
+#include "document/CUndoRecord.h"
+#include "document/CVerdelDoc.h"
+#include "elements/CPlanElement.h"
+#include "planview/C3DIdleClient.h"
+#include "planview/CLabelTextDlg.h"
+#include "planview/COffscreenDC.h"
+#include "planview/CPlotSizeDlg.h"
+#include "platform/text/Text.h"
+#include "platform/ui/GuiState.h"
+#include "platform/ui/MessageBox.h"
+#include "resources/CommandIds.h"
+#include "resources/Cursors.h"
+
+#include <wx/dcclient.h>
+#include <wx/frame.h>
+#include <wx/log.h>
+#include <wx/statusbr.h>
+
+#include <algorithm>
+
 bool g_bStartingUp = true;
 
+namespace {
+
+constexpr int kMargin = 20;
+constexpr int kStartScrollSize = 200;
+constexpr float kSetupZoom = 0.2f;
+constexpr int kZoomTool = 11;
+// Wakes the idle tick now and then, so the automatic save comes due without asking for
+// endless idle time.
+constexpr int kWakeMs = 60 * 1000;
+constexpr float kNewPlotSide = 50.0f;
+constexpr int k3DWindowWidth = 300;
+constexpr int k3DWindowHeight = 250;
+
+wxColour StartUpGrey() { return wxColour(190, 190, 190); }
+
+}  // namespace
+
 CVerdelView::CVerdelView(wxWindow* parent, CVerdelDoc* doc)
-    : wxScrolledWindow(parent, wxID_ANY, wxDefaultPosition, wxSize(0, 0)), m_pDocument(doc) {
-    SetBackgroundColour(wxColour(190, 190, 190));
+    : wxScrolledWindow(parent, wxID_ANY, wxDefaultPosition, wxSize(0, 0), wxHSCROLL | wxVSCROLL),
+      m_pDoc(doc), m_wakeTimer(this) {
+    // Every paint covers the whole client area: nothing is erased first, nothing flickers.
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    SetScrollRate(1, 1);
+    SetVirtualSize(kStartScrollSize, kStartScrollSize);
+    BuildHeightColourRamp(m_ramp);
+    m_cursors = {res::LoadCursor(res::IDC_SELECT), res::LoadCursor(res::IDC_DRAW), wxCursor(wxCURSOR_CROSS),
+                 res::LoadCursor(res::IDC_ZOOM), res::LoadCursor(res::IDC_GROUP_RECT)};
     g_bStartingUp = true;
+
+    Bind(wxEVT_PAINT, &CVerdelView::OnPaint, this);
+    Bind(wxEVT_SIZE, &CVerdelView::OnSize, this);
+    Bind(wxEVT_SCROLLWIN_TOP, &CVerdelView::OnScroll, this);
+    Bind(wxEVT_SCROLLWIN_BOTTOM, &CVerdelView::OnScroll, this);
+    Bind(wxEVT_SCROLLWIN_LINEUP, &CVerdelView::OnScroll, this);
+    Bind(wxEVT_SCROLLWIN_LINEDOWN, &CVerdelView::OnScroll, this);
+    Bind(wxEVT_SCROLLWIN_PAGEUP, &CVerdelView::OnScroll, this);
+    Bind(wxEVT_SCROLLWIN_PAGEDOWN, &CVerdelView::OnScroll, this);
+    Bind(wxEVT_SCROLLWIN_THUMBTRACK, &CVerdelView::OnScroll, this);
+    Bind(wxEVT_SCROLLWIN_THUMBRELEASE, &CVerdelView::OnScroll, this);
+    Bind(wxEVT_TIMER, &CVerdelView::OnWakeTimer, this, m_wakeTimer.GetId());
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnViewShowAll(); }, ids::ID_VIEW_SHOW_ALL);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnViewZoomIn(); }, ids::ID_VIEW_ZOOM_IN);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnViewZoomOut(); }, ids::ID_VIEW_ZOOM_OUT);
+    m_wakeTimer.Start(kWakeMs);
 }
 
-bool CVerdelView::OnIdleTick() { return false; }
+CVerdelView::~CVerdelView() {
+    m_wakeTimer.Stop();
+    if (CVerdelDoc* doc = GetDocument(); doc && doc->GetBackgroundPictures() == this)
+        doc->SetBackgroundPictures(nullptr);
+}
 
-void CVerdelView::ResetForNewDocument() { m_bSetupPending = true; }
+CVerdelDoc* CVerdelView::GetDocument() const { return m_pDoc; }
 
-void CVerdelView::ShowFullScreen3D(bool, const wxRect&) {}
+// --- geometry -------------------------------------------------------------------------------
 
-void CVerdelView::Position3DWindow(const wxRect&) {}
+void CVerdelView::ReadGeometryFromDocument() {
+    m_geometry.scroll = GetViewStart();
+    m_geometry.client = GetClientSize();
+    const CVerdelDoc* doc = GetDocument();
+    if (!doc) return;
+    m_geometry.plotWidth = doc->m_fPlotWidth;
+    m_geometry.plotLength = doc->m_fPlotLength;
+    m_geometry.nodesX = doc->m_nGridNodesX;
+    m_geometry.nodesY = doc->m_nGridNodesY;
+    m_geometry.marginX = doc->m_nMarginX;
+    m_geometry.marginY = doc->m_nMarginY;
+}
+
+void CVerdelView::ApplyGeometry() {
+    SetVirtualSize(m_geometry.extent);
+    Scroll(m_geometry.scroll);
+    m_geometry.scroll = GetViewStart();
+    if (CVerdelDoc* doc = GetDocument()) {
+        doc->m_fZoom = m_geometry.zoom;
+        doc->m_fPixelsPerMetre = m_geometry.pixelsPerMetre;
+        doc->m_nPlotWidthPx = m_geometry.plotWidthPx;
+        doc->m_nPlotLengthPx = m_geometry.plotLengthPx;
+        doc->m_nMarginX = m_geometry.marginX;
+        doc->m_nMarginY = m_geometry.marginY;
+        doc->m_labels.UpdateBoxes();
+    }
+}
+
+void CVerdelView::ClientToMetres(int x, int y, float& metresX, float& metresY) const {
+    PlanGeometry g = m_geometry;
+    g.scroll = GetViewStart();
+    g.ClientToMetres(x, y, metresX, metresY);
+}
+
+void CVerdelView::LogicalToMetres(int x, int y, float& metresX, float& metresY) const {
+    m_geometry.LogicalToMetres(x, y, metresX, metresY);
+}
+
+wxPoint CVerdelView::MetresToClient(float x, float y) const { return m_geometry.MetresToLogical(x, y) - GetViewStart(); }
+
+wxPoint CVerdelView::MetresToLogical(float x, float y) const { return m_geometry.MetresToLogical(x, y); }
+
+std::array<wxPoint, 4> CVerdelView::ThickSegmentQuad(int x1, int y1, int x2, int y2, float widthMetres) const {
+    return plan::ThickSegmentQuad(x1, y1, x2, y2, widthMetres * m_geometry.pixelsPerMetre);
+}
+
+// --- zoom and scrolling ---------------------------------------------------------------------
+
+void CVerdelView::OnViewShowAll() {
+    ReadGeometryFromDocument();
+    // A pane too small to hold anything keeps the zoom it had.
+    if (!m_geometry.ShowAll(GetClientSize())) return;
+    ApplyGeometry();
+    Refresh();
+}
+
+void CVerdelView::SetZoom(float zoom) {
+    ReadGeometryFromDocument();
+    if (!(zoom > 0.0f)) return;
+    m_geometry.SetZoom(zoom);
+    m_geometry.SetExtentFromZoom();
+    ApplyGeometry();
+    Refresh();
+}
+
+void CVerdelView::OnViewZoomIn() { m_nTool = kZoomTool; }
+
+void CVerdelView::ZoomInAt(int x, int y) {
+    ReadGeometryFromDocument();
+    const bool grew = m_geometry.ZoomInAt(x, y);
+    ApplyGeometry();
+    Refresh();
+    if (!grew) ui::ShowMessage(wxString::FromUTF8("Nie można bardziej powiększyć."), wxString(), wxOK, this);
+}
+
+void CVerdelView::OnViewZoomOut() {
+    ReadGeometryFromDocument();
+    if (!m_geometry.ZoomOut()) return;
+    ApplyGeometry();
+    Refresh();
+}
+
+void CVerdelView::SyncRulers() {
+    // The rulers take the scroll position here once they show one; the plan needs nothing.
+}
+
+void CVerdelView::OnScroll(wxScrollWinEvent& event) {
+    event.Skip();
+    Refresh();
+}
+
+void CVerdelView::OnSize(wxSizeEvent& event) {
+    event.Skip();
+    m_geometry.client = GetClientSize();
+    Refresh();
+}
+
+// --- overlay --------------------------------------------------------------------------------
+
+void CVerdelView::Refresh(bool eraseBackground, const wxRect* rect) {
+    m_bPlanDirty = true;
+    wxScrolledWindow::Refresh(eraseBackground, rect);
+}
+
+void CVerdelView::UpdateOverlay() { wxScrolledWindow::Refresh(false); }
+
+// --- paint ----------------------------------------------------------------------------------
+
+void CVerdelView::FillGrey(wxDC& dc) {
+    dc.SetBackground(wxBrush(StartUpGrey()));
+    dc.Clear();
+}
+
+void CVerdelView::OnPaint(wxPaintEvent&) {
+    wxPaintDC dc(this);
+    CVerdelDoc* doc = GetDocument();
+    if (!doc) {
+        FillGrey(dc);
+        return;
+    }
+    if (doc->GetPathName().empty() && g_bStartingUp) {
+        FillGrey(dc);
+        m_bSetupPending = false;
+        return;
+    }
+    if (!doc->GetPathName().empty()) g_bStartingUp = false;
+    if (m_bSetupPending) {
+        FillGrey(dc);
+        // The set-up may ask for the plot size in a modal dialog: it runs after this paint,
+        // once, however many paints arrive meanwhile.
+        if (!m_bSetupPosted) {
+            m_bSetupPosted = true;
+            CallAfter(&CVerdelView::RunProjectSetup);
+        }
+        return;
+    }
+
+    // An import handed over while no set-up was pending has had its turn.
+    if (CVerdelApp* app = dynamic_cast<CVerdelApp*>(wxTheApp); app && !app->GetImportFile().empty())
+        app->SetImportFile(wxString());
+    SyncRulers();
+    const wxRect area(GetViewStart(), GetClientSize());
+    if (area.IsEmpty()) return;
+    DoPrepareDC(dc);
+    if (m_bPlanDirty || area != m_planRect || !m_planBitmap.IsOk()) {
+        COffscreenDC offscreen(dc, area, false, &m_planBitmap);
+        DrawPlan(offscreen.DC(), area);
+        m_planRect = area;
+        m_bPlanDirty = false;
+    } else {
+        wxMemoryDC kept(m_planBitmap);
+        dc.Blit(area.x, area.y, area.width, area.height, &kept, 0, 0);
+    }
+    dc.SetDeviceOrigin(0, 0);
+    m_overlay.Draw(dc);
+}
+
+void CVerdelView::DrawPlan(wxDC& dc, const wxRect& area) {
+    dc.SetBrush(*wxWHITE_BRUSH);
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.DrawRectangle(area);
+    if (m_nMode == 1) DrawDesignPlan(dc, area);
+    else DrawHeightMap(dc, area);
+    ClampGridArea();
+    // The dot grid, guide lines and dimension lines go on top here as the plan aids come.
+}
+
+void CVerdelView::ClampGridArea() {
+    const CVerdelDoc* doc = GetDocument();
+    if (!doc) return;
+    m_fGridEndX = std::min(m_fGridOriginX + m_fGridSizeX, doc->m_fPlotWidth);
+    m_fGridEndY = std::min(m_fGridOriginY + m_fGridSizeY, doc->m_fPlotLength);
+    m_fGridOriginX = std::clamp(m_fGridOriginX, 0.0f, std::max(0.0f, m_fGridEndX));
+    m_fGridOriginY = std::clamp(m_fGridOriginY, 0.0f, std::max(0.0f, m_fGridEndY));
+}
+
+void CVerdelView::PostMessage(const wxString& text) {
+    CallAfter([this, text] { ui::ShowMessage(text, wxString(), wxOK, this); });
+}
+
+// --- project set-up -------------------------------------------------------------------------
+
+void CVerdelView::ResetForNewDocument() {
+    if (m_bSetupPending) return;
+    CVerdelDoc* doc = GetDocument();
+    if (doc) doc->m_undo.RemoveAll();
+    m_bSetupPending = true;
+    m_bSetupPosted = false;
+    g_bStartingUp = false;
+    m_bSetupFollowsLoad = doc && doc->m_bObjectsPending;
+    if (!m_bSetupFollowsLoad) ClearBackgroundPictures();
+    m_bProjectWindowsWanted = false;
+    m_overlay.Clear();
+    Refresh();
+}
+
+void CVerdelView::RunProjectSetup() {
+    CVerdelDoc* doc = GetDocument();
+    if (!doc || !m_bSetupPending) {
+        m_bSetupPosted = false;
+        return;
+    }
+    CPlanElement::SetCurrentDocument(doc);
+    doc->SetBackgroundPictures(this);
+    InitProjectView();
+    // The 3D window's floating place: the lower right corner of the tool pane.
+    if (CMainFrame* frame = MainFrame(); frame && frame->GetToolView()) {
+        CToolView* pane = frame->GetToolView();
+        const wxRect client(pane->ClientToScreen(wxPoint(0, 0)), pane->GetClientSize());
+        m_3DWindowRect = wxRect(client.GetRight() + 1 - k3DWindowWidth, client.GetBottom() + 1 - k3DWindowHeight,
+                                k3DWindowWidth, k3DWindowHeight);
+    }
+    if (m_bProjectWindowsWanted || m_bOpenProjectRequested || m_bSetupFollowsLoad) {
+        // The 3D host and the tool pane's panels are created here as they come.
+        OnViewShowAll();
+        doc->ComputeHeightField();
+        doc->ApplyHeightAreas();
+        doc->BuildContourPoints();
+        m_bSetupPending = false;
+    }
+    m_bSetupPosted = false;
+    m_bSetupFollowsLoad = false;
+    Refresh();
+    if (m_bOpenProjectRequested) {
+        m_bOpenProjectRequested = false;
+        if (wxWindow* top = wxGetTopLevelParent(this)) {
+            wxCommandEvent open(wxEVT_MENU, wxID_OPEN);
+            wxPostEvent(top, open);
+        }
+    }
+    if (CVerdelApp* app = dynamic_cast<CVerdelApp*>(wxTheApp); app && !app->GetImportFile().empty()) {
+        OpenObjectLibrary(true, app->GetImportFile());
+        app->SetImportFile(wxString());
+    }
+}
+
+void CVerdelView::InitProjectView() {
+    CVerdelDoc* doc = GetDocument();
+    if (!doc) return;
+    m_nTool = 0;
+    // Whatever brought the project in, a file that was read keeps what the reader filled in.
+    const bool followsLoad = m_bSetupFollowsLoad || doc->m_bObjectsPending;
+    m_bSetupFollowsLoad = followsLoad;
+    CVerdelApp* app = dynamic_cast<CVerdelApp*>(wxTheApp);
+    if (app && (!app->GetCommandLineFile().empty() || !app->GetImportFile().empty())) {
+        app->SetCommandLineFile(wxString());
+        m_bProjectWindowsWanted = true;
+        if (!app->GetImportFile().empty()) doc->ResetPlan();
+    } else if (!followsLoad) {
+        doc->m_fPlotWidth = kNewPlotSide;
+        doc->m_fPlotLength = kNewPlotSide;
+        if (!m_bPlotSizeDialogOpen) {
+            m_bPlotSizeDialogOpen = true;
+            CPlotSizeDlg dialog(this);
+            dialog.SetPlotSize(kNewPlotSide, kNewPlotSide);
+            int answer = wxID_CANCEL;
+            {
+                ui::ModalScope modal;
+                answer = dialog.ShowModal();
+            }
+            m_bPlotSizeDialogOpen = false;
+            if (answer == wxID_OK) {
+                doc->m_fPlotWidth = dialog.GetPlotWidth();
+                doc->m_fPlotLength = dialog.GetPlotLength();
+            } else {
+                m_bOpenProjectRequested = true;
+            }
+            m_bProjectWindowsWanted = true;
+        }
+        doc->ResetPlan();
+    }
+
+    m_nDragState = 0;
+    m_dragPoints.clear();
+    m_strDragText.clear();
+    m_nDragIndex = 0;
+
+    m_geometry = PlanGeometry();
+    doc->m_nMarginX = kMargin;
+    doc->m_nMarginY = kMargin;
+    ReadGeometryFromDocument();
+    m_geometry.SetZoom(kSetupZoom);
+    m_geometry.SetExtentFromWholeZoom();
+    ApplyGeometry();
+
+    m_constructionPoints.clear();
+    ShowPlotArea();
+    ResetPlanAids();
+    if (followsLoad && !doc->m_strBackgroundFile.empty()) {
+        m_nBackgroundShown = 1;
+    } else {
+        // A new project starts without the last one's picture.
+        ClearBackgroundPictures();
+        doc->m_strBackgroundFile.clear();
+        doc->m_fBackgroundScale = 0.0f;
+        m_nBackgroundShown = 0;
+    }
+    m_bElementsShown = true;
+    m_nBedDrawingMethod = 28;
+    m_bSeasonalPicturesOnly = false;
+    m_nNativePlantsFilter = 1;
+    m_overlay.Clear();
+    if (CMainFrame* frame = MainFrame()) frame->EnableUndoMenu(false);
+}
+
+CMainFrame* CVerdelView::MainFrame() const { return dynamic_cast<CMainFrame*>(wxGetTopLevelParent(const_cast<CVerdelView*>(this))); }
+
+void CVerdelView::ShowPlotArea() {
+    const CVerdelDoc* doc = GetDocument();
+    auto* frame = wxDynamicCast(wxGetTopLevelParent(this), wxFrame);
+    wxStatusBar* bar = frame ? frame->GetStatusBar() : nullptr;
+    if (!doc || !bar || bar->GetFieldsCount() < 3) return;
+    const std::string area = text::Format("%.2fm", doc->m_fPlotWidth * doc->m_fPlotLength);
+    bar->SetStatusText(wxString::FromUTF8(area) + wxString::FromUTF8("²"), 2);
+}
+
+void CVerdelView::ResetPlanAids() {
+    const CVerdelDoc* doc = GetDocument();
+    m_nGridAngle = 0;
+    m_fGridOriginX = m_fGridOriginY = 0.0f;
+    m_fGridEndX = m_fGridSizeX = doc ? doc->m_fPlotWidth : kNewPlotSide;
+    m_fGridEndY = m_fGridSizeY = doc ? doc->m_fPlotLength : kNewPlotSide;
+    m_nGridShown = 0;
+    m_nCursorOverlay = 0;
+    m_nDimensionFlags = 0;
+    m_nLineTool = -1;
+    m_nCrosshair = 0;
+    m_fGridSpacingX = m_fGridSpacingY = 1.0f;
+    m_fSnapTolerance = 0.5f;
+    m_snappedCursor = wxPoint(0, 0);
+    m_bSnapToGuideLines = false;
+    m_bSnapToElements = false;
+}
+
+// --- idle -----------------------------------------------------------------------------------
+
+bool CVerdelView::OnIdleTick() {
+    // Inside a dialog, a message box or a popup menu the idle work waits for it to end.
+    if (ui::InModalLoop()) return false;
+    const CIdleScheduler::Due due = m_idle.At(CIdleScheduler::Now(), m_bSetupPending);
+    if (m_bSetupPending) return false;
+    bool moving = false;
+    if (m_p3DWindow) {
+        const bool animate = m_p3DWindow->IsSkyMoving();
+        if (due.navigation) {
+            m_p3DWindow->OnIdleTick(animate);
+            m_idle.NavigationDone(CIdleScheduler::Now());
+        }
+        moving = animate || m_p3DWindow->IsNavigationKeyHeld();
+    }
+    if (due.autoSave) {
+        if (CVerdelDoc* doc = GetDocument()) {
+            if (m_autoSave) m_autoSave(*doc);
+            else doc->SaveToDefaultPath();
+        }
+        m_idle.AutoSaveDone(CIdleScheduler::Now());
+    }
+    return moving;
+}
+
+void CVerdelView::OnWakeTimer(wxTimerEvent&) { OnIdleTick(); }
+
+// --- the 3D window and the panels, placed as they come --------------------------------------
+
+void CVerdelView::Position3DWindow(const wxRect& screenRect) {
+    if (!m_bFullScreen3D) m_3DWindowRect = screenRect;
+}
+
+void CVerdelView::ShowFullScreen3D(bool on, const wxRect& screenRect) {
+    m_bFullScreen3D = on;
+    if (on) Position3DWindow(screenRect);
+}
 
 void CVerdelView::OpenObjectLibrary(bool, const wxString&) {}
 
 void CVerdelView::ResetLocalFrameOrigin() {}
+
+// --- labels and background ------------------------------------------------------------------
+
+bool CVerdelView::AddLabelAt(int x, int y) {
+    CVerdelDoc* doc = GetDocument();
+    if (!doc) return false;
+    CLabelTextDlg dialog(this);
+    {
+        ui::ModalScope modal;
+        if (dialog.ShowModal() != wxID_OK || dialog.GetText().empty()) return false;
+    }
+    float px = 0.0f, py = 0.0f;
+    ClientToMetres(x, y, px, py);
+    doc->AddLabel(dialog.GetText(), px - doc->m_fPlotWidth / 2, py - doc->m_fPlotLength / 2);
+    Refresh();
+    return true;
+}
+
+bool CVerdelView::EditLabel(CPlanLabel* label) {
+    CVerdelDoc* doc = GetDocument();
+    if (!doc || !label) return false;
+    CLabelTextDlg dialog(this, label->m_strText);
+    {
+        ui::ModalScope modal;
+        if (dialog.ShowModal() != wxID_OK) return false;
+    }
+    doc->RetitleLabel(label, dialog.GetText());
+    Refresh();
+    return true;
+}
+
+const wxCursor& CVerdelView::GetToolCursor(int tool) const {
+    switch (tool) {
+        case 0: return m_cursors[0];
+        case 2:
+        case 13: return m_cursors[2];
+        case 6: return m_cursors[4];
+        case kZoomTool: return m_cursors[3];
+        default: return tool > 13 || tool < 0 ? m_cursors[0] : m_cursors[1];
+    }
+}
+
+void CVerdelView::ShowLabels(bool shown) {
+    m_bLabelsShown = shown;
+    if (CVerdelDoc* doc = GetDocument()) doc->m_labels.SetShown(shown);
+    Refresh();
+}
+
+bool CVerdelView::LoadBackgroundPicture(const wxString& path) {
+    CPicture picture;
+    {
+        wxLogNull quiet;  // a picture that does not decode is reported by the caller
+        if (!picture.Load(path)) return false;
+    }
+    m_backgroundPicture = picture;
+    m_backgroundScaled = picture;
+    Refresh();
+    return true;
+}
+
+void CVerdelView::ClearBackgroundPictures() {
+    m_backgroundPicture.Free();
+    m_backgroundScaled.Free();
+}
+
+wxSize CVerdelView::GetScaledBackgroundSize() const {
+    if (!m_backgroundScaled.IsLoaded()) return wxSize(0, 0);
+    return wxSize(m_backgroundScaled.GetWidth(), m_backgroundScaled.GetHeight());
+}
+
+void CVerdelView::OnRemoveBackgroundImage() {
+    CVerdelDoc* doc = GetDocument();
+    if (!doc || !HasBackgroundPicture()) return;
+    doc->m_undo.BeginRecord(kUndoBackground);
+    doc->m_undo.SaveBackground(doc->m_fBackgroundScale, doc->m_strBackgroundFile, kBackgroundPutBack);
+    doc->m_strBackgroundFile.clear();
+    doc->m_fBackgroundScale = 0.0f;
+    doc->SetModifiedFlag();
+    ClearBackgroundPictures();
+    Refresh();
+}

@@ -13,8 +13,9 @@ namespace {
 
 const wxColour kMask(255, 0, 255);
 
-// Draws on a 32 x 32 design grid scaled to `size`, then makes magenta transparent.
-wxBitmap Paint(int width, int height, const std::function<void(wxDC&)>& draw) {
+}  // namespace
+
+wxBitmap PaintIcon(int width, int height, const std::function<void(wxDC&)>& draw) {
     wxBitmap bmp(32, 32, 24);
     {
         wxMemoryDC dc(bmp);
@@ -27,6 +28,8 @@ wxBitmap Paint(int width, int height, const std::function<void(wxDC&)>& draw) {
     img.SetMaskColour(kMask.Red(), kMask.Green(), kMask.Blue());
     return wxBitmap(img);
 }
+
+namespace {
 
 void Page(wxDC& dc) {
     dc.SetPen(wxPen(*wxBLACK, 2));
@@ -109,19 +112,19 @@ void Garden(wxDC& dc) {
 }  // namespace
 
 wxBitmap LoadIcon(int id, int width, int height) {
-    if (id == IDR_MAINFRAME) return Paint(width, height, Garden);
+    if (id == IDR_MAINFRAME) return PaintIcon(width, height, Garden);
     return wxBitmap();
 }
 
 wxBitmap ToolbarImage(int commandId, int size) {
     switch (commandId) {
-        case ids::ID_FILE_NEW: return Paint(size, size, Page);
-        case ids::ID_FILE_OPEN: return Paint(size, size, Folder);
-        case ids::ID_FILE_SAVE: return Paint(size, size, Disk);
-        case ids::ID_FILE_PRINT: return Paint(size, size, Printer);
-        case ids::ID_HELP: return Paint(size, size, Question);
-        case ids::ID_HOUSE_DESIGNER: return Paint(size, size, House);
-        case ids::ID_HELP_TUTORIAL: return Paint(size, size, Steps);
+        case ids::ID_FILE_NEW: return PaintIcon(size, size, Page);
+        case ids::ID_FILE_OPEN: return PaintIcon(size, size, Folder);
+        case ids::ID_FILE_SAVE: return PaintIcon(size, size, Disk);
+        case ids::ID_FILE_PRINT: return PaintIcon(size, size, Printer);
+        case ids::ID_HELP: return PaintIcon(size, size, Question);
+        case ids::ID_HOUSE_DESIGNER: return PaintIcon(size, size, House);
+        case ids::ID_HELP_TUTORIAL: return PaintIcon(size, size, Steps);
         default: return wxBitmap();
     }
 }

@@ -3,7 +3,15 @@
 
 #include <wx/bitmap.h>
 
+#include <functional>
+
+class wxDC;
+
 namespace res {
+
+// Draws on a 32 x 32 design grid scaled to `width` x `height`, then makes magenta
+// transparent: how the program's icons, toolbar pictures and cursors are made.
+wxBitmap PaintIcon(int width, int height, const std::function<void(wxDC&)>& draw);
 
 // Icon resource `id` at `width` x `height`; an invalid bitmap when there is no such icon.
 wxBitmap LoadIcon(int id, int width, int height);

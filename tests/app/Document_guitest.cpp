@@ -139,6 +139,9 @@ TEST_F(WithDocument, CancelledNewTakesBackOnlyTheHardwareSwitchThatPostedIt) {
 
 TEST_F(WithDocument, HandOverWaitsWhileADialogIsOpen) {
     wxGetApp().SetImportFile(wxString());
+    // A paint of the plan takes a handed-over import file away once the library has had it:
+    // hidden, the plan leaves it for this test to see.
+    frame->GetPlanView()->Hide();
     {
         ui::ModalScope dialog;
         ASSERT_TRUE(instance::SendHandOver(CVerdelApp::kInstanceName, "a.wrl", 200));
@@ -147,6 +150,7 @@ TEST_F(WithDocument, HandOverWaitsWhileADialogIsOpen) {
     }
     Pump(300);
     EXPECT_EQ(wxGetApp().GetImportFile(), "a.wrl");
+    frame->GetPlanView()->Show();
 }
 
 // Starts the real program as a second instance and waits for it to end.

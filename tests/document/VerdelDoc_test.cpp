@@ -190,15 +190,18 @@ TEST(VerdelDoc, AddLabelIsOneUndoStep) {
     EXPECT_TRUE(doc.m_undo.IsEmpty());
 }
 
-TEST(VerdelDoc, FindLabelAtUsesTheDrawnBox) {
-    CVerdelDoc doc;
+TEST(VerdelDoc, FindLabelAtUsesTheBoxMeasuredAtCreation) {
+    CPlanLabel::SetTextMeasurer([](const wxString&) { return wxSize(30, 10); });
+    CVerdelDoc doc;  // 10 pixels a metre
     doc.AddLabel("A", 1, 3);
     CPlanLabel* label = doc.m_labels.GetAt(0);
-    EXPECT_EQ(doc.FindLabelAt(1.5f, 2.5f), nullptr);  // never drawn: its box is empty
-    label->m_fRight = 4;                              // as a draw measures it
-    label->m_fBottom = 2;
+    // Never drawn, and still hit where it will be drawn: the box is (1..4) x (2..3).
     EXPECT_EQ(doc.FindLabelAt(1.5f, 2.5f), label);
     EXPECT_EQ(doc.FindLabelAt(1.0f, 2.5f), nullptr);  // the edge itself is outside
+    EXPECT_EQ(doc.FindLabelAt(4.5f, 2.5f), nullptr);
+    doc.m_labels.SetShown(false);
+    EXPECT_EQ(doc.FindLabelAt(1.5f, 2.5f), nullptr);  // hidden labels cannot be picked
+    CPlanLabel::SetTextMeasurer(nullptr);
 }
 
 TEST(PlanDrawingObjects, PrinterFormulas) {

@@ -1,5 +1,6 @@
 // Entry point of the window tests: the program's application object exists, the toolkit is
 // up on the display, and no window is open when a test starts.
+#include "PlotSizeAnswer.h"
 #include "TestSupport.h"
 
 #include "app/CVerdelApp.h"
@@ -27,7 +28,10 @@ int main(int argc, char** argv) {
         wxEntryCleanup();
         return 2;
     }
+    testing_support::PlotSizeAnswer plotSize;
+    plotSize.Register();
     const int rc = RUN_ALL_TESTS();
+    plotSize.Unregister();
     if (wxTheApp) wxTheApp->OnExit();
     wxEntryCleanup();
     return rc;

@@ -1,6 +1,10 @@
 #include "platform/ui/GuiState.h"
 
+#include "platform/ui/MessageBox.h"
+
 #include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/toplevel.h>
 
 namespace ui {
 
@@ -8,6 +12,15 @@ namespace ui {
 bool GuiRunning() {
     const wxAppConsole* app = wxAppConsole::GetInstance();
     return app && app->IsGUI();
+}
+
+bool InModalLoop() {
+    if (ModalDepth() > 0) return true;
+    if (!GuiRunning()) return false;
+    for (wxWindow* top : wxTopLevelWindows) {
+        if (auto* dialog = dynamic_cast<wxDialog*>(top); dialog && dialog->IsModal()) return true;
+    }
+    return false;
 }
 
 }  // namespace ui

@@ -5,5 +5,8 @@
 namespace ui {
 
 bool GuiRunning();
+// A modal loop runs: a message box, a popup menu (both counted by ModalScope) or a modal
+// dialog. Idle work waits meanwhile.
+bool InModalLoop();
 
 }  // namespace ui

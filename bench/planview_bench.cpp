@@ -1,0 +1,67 @@
+// One full paint of the design plan of a 1000 x 1000 m plot (a hill with its contour dots,
+// height points, labels) into a memory bitmap: at zoom 1 (0.127 pixels a metre, the whole
+// plan 129 pixels square) and at one pixel a metre (1016 pixels square). Needs a display for
+// the memory drawing context: run it under xvfb-run.
+#include "document/CVerdelDoc.h"
+#include "planview/CVerdelView.h"
+
+#include <benchmark/benchmark.h>
+#include <wx/app.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/init.h>
+
+#include <memory>
+
+namespace {
+
+bool StartToolkit() {
+    static const bool started = [] {
+        wxApp::SetInstance(new wxApp());
+        static int argc = 1;
+        static char name[] = "planview_bench";
+        static char* argv[] = {name, nullptr};
+        return wxEntryStart(argc, argv);
+    }();
+    return started;
+}
+
+void BM_PaintPlan(benchmark::State& state, float zoom, bool labels = true, bool contours = true) {
+    if (!StartToolkit()) {
+        state.SkipWithError("no display");
+        return;
+    }
+    auto doc = std::make_unique<CVerdelDoc>();
+    doc->m_fPlotWidth = doc->m_fPlotLength = 1000.0f;
+    doc->ResetPlan();
+    doc->m_nMarginX = doc->m_nMarginY = 20;
+    for (int i = 0; i < 12; ++i) doc->AddHeightPoint(10 + 9 * i, 20 + 7 * i, 200.0f + 40.0f * i, 20.0f, 0, i % 2);
+    doc->ComputeHeightField();
+    doc->BuildContourPoints();
+    for (int i = 0; i < 20; ++i) doc->AddLabel(wxString::Format("Etykieta %d", i), -400.0f + 40 * i, 300.0f - 30 * i);
+
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "bench");
+    auto* view = new CVerdelView(frame, doc.get());
+    view->SetZoom(zoom);
+    view->ShowLabels(labels);
+    view->m_bContourLinesShown = contours;
+    const PlanGeometry& g = view->GetGeometry();
+    const wxRect area(0, 0, g.extent.x + 2 * g.marginX, g.extent.y + 2 * g.marginY);
+    wxBitmap bitmap(area.GetSize(), 24);
+    for (auto _ : state) {
+        wxMemoryDC dc(bitmap);
+        view->DrawPlan(dc, area);
+        benchmark::ClobberMemory();
+    }
+    state.counters["pixels"] = static_cast<double>(area.width) * area.height;
+    state.counters["contour_dots"] = static_cast<double>(doc->m_contourPoints.size());
+    delete frame;  // never shown: it can go at once
+}
+
+BENCHMARK_CAPTURE(BM_PaintPlan, zoom_1, 1.0f)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PaintPlan, one_pixel_a_metre, 1000.0f / 127.0f)->Unit(benchmark::kMillisecond);
+// The same without labels, and without height points and contour dots: where the time goes.
+BENCHMARK_CAPTURE(BM_PaintPlan, zoom_1_no_labels, 1.0f, false, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PaintPlan, zoom_1_no_contours, 1.0f, true, false)->Unit(benchmark::kMillisecond);
+
+}  // namespace
