@@ -10,6 +10,7 @@
 #include "planview/C3DIdleClient.h"
 #include "planview/CLabelTextDlg.h"
 #include "planview/COffscreenDC.h"
+#include "planview/PlanAidsFileSections.h"
 #include "planview/CPlotSizeDlg.h"
 #include "platform/text/Text.h"
 #include "platform/ui/GuiState.h"
@@ -54,6 +55,8 @@ CVerdelView::CVerdelView(wxWindow* parent, CVerdelDoc* doc)
     m_cursors = {res::LoadCursor(res::IDC_SELECT), res::LoadCursor(res::IDC_DRAW), wxCursor(wxCURSOR_CROSS),
                  res::LoadCursor(res::IDC_ZOOM), res::LoadCursor(res::IDC_GROUP_RECT)};
     g_bStartingUp = true;
+    // The project file reads and writes the guide and dimension lines kept here.
+    ConnectPlanLineSections(m_planAids);
 
     Bind(wxEVT_PAINT, &CVerdelView::OnPaint, this);
     Bind(wxEVT_SIZE, &CVerdelView::OnSize, this);
@@ -73,6 +76,7 @@ CVerdelView::CVerdelView(wxWindow* parent, CVerdelDoc* doc)
 }
 
 CVerdelView::~CVerdelView() {
+    DisconnectPlanLineSections();
     m_wakeTimer.Stop();
     if (CVerdelDoc* doc = GetDocument(); doc && doc->GetBackgroundPictures() == this)
         doc->SetBackgroundPictures(nullptr);
@@ -237,6 +241,8 @@ void CVerdelView::OnPaint(wxPaintEvent&) {
     }
     dc.SetDeviceOrigin(0, 0);
     m_overlay.Draw(dc);
+    // Its texts make the dimension line being placed more than the overlay's shapes.
+    if (m_planAids.m_nLineTool == kDimensionLine) m_planAids.DrawDimensionLineInProgress(dc, GetAidsViewport(), m_snappedCursor);
 }
 
 void CVerdelView::DrawPlan(wxDC& dc, const wxRect& area) {
@@ -246,16 +252,27 @@ void CVerdelView::DrawPlan(wxDC& dc, const wxRect& area) {
     if (m_nMode == 1) DrawDesignPlan(dc, area);
     else DrawHeightMap(dc, area);
     ClampGridArea();
-    // The dot grid, guide lines and dimension lines go on top here as the plan aids come.
+    const PlanViewport view = GetAidsViewport();
+    if (m_planAids.m_bGridShown) {
+        const wxString message = m_planAids.DrawGrid(dc, view);
+        if (!message.empty()) PostMessage(message);
+    }
+    if (m_nMode == 1) m_planAids.DrawFrames(dc, view);
+    m_planAids.DrawGuideLines(dc, view, m_snappedCursor);
+    m_planAids.DrawDimensionLines(dc, view);
+}
+
+PlanViewport CVerdelView::GetAidsViewport() const {
+    PlanViewport view;
+    view.geometry = m_geometry;
+    view.scroll = GetViewStart();
+    view.client = GetClientSize();
+    view.mode = m_nMode;
+    return view;
 }
 
 void CVerdelView::ClampGridArea() {
-    const CVerdelDoc* doc = GetDocument();
-    if (!doc) return;
-    m_fGridEndX = std::min(m_fGridOriginX + m_fGridSizeX, doc->m_fPlotWidth);
-    m_fGridEndY = std::min(m_fGridOriginY + m_fGridSizeY, doc->m_fPlotLength);
-    m_fGridOriginX = std::clamp(m_fGridOriginX, 0.0f, std::max(0.0f, m_fGridEndX));
-    m_fGridOriginY = std::clamp(m_fGridOriginY, 0.0f, std::max(0.0f, m_fGridEndY));
+    if (const CVerdelDoc* doc = GetDocument()) m_planAids.m_gridArea.ClampToPlot(doc->m_fPlotWidth, doc->m_fPlotLength);
 }
 
 void CVerdelView::PostMessage(const wxString& text) {
@@ -400,20 +417,10 @@ void CVerdelView::ShowPlotArea() {
 
 void CVerdelView::ResetPlanAids() {
     const CVerdelDoc* doc = GetDocument();
-    m_nGridAngle = 0;
-    m_fGridOriginX = m_fGridOriginY = 0.0f;
-    m_fGridEndX = m_fGridSizeX = doc ? doc->m_fPlotWidth : kNewPlotSide;
-    m_fGridEndY = m_fGridSizeY = doc ? doc->m_fPlotLength : kNewPlotSide;
-    m_nGridShown = 0;
+    m_planAids.ResetForProject(doc ? doc->m_fPlotWidth : kNewPlotSide, doc ? doc->m_fPlotLength : kNewPlotSide,
+                               m_bSetupFollowsLoad);
     m_nCursorOverlay = 0;
-    m_nDimensionFlags = 0;
-    m_nLineTool = -1;
-    m_nCrosshair = 0;
-    m_fGridSpacingX = m_fGridSpacingY = 1.0f;
-    m_fSnapTolerance = 0.5f;
     m_snappedCursor = wxPoint(0, 0);
-    m_bSnapToGuideLines = false;
-    m_bSnapToElements = false;
 }
 
 // --- idle -----------------------------------------------------------------------------------
@@ -457,7 +464,7 @@ void CVerdelView::ShowFullScreen3D(bool on, const wxRect& screenRect) {
 
 void CVerdelView::OpenObjectLibrary(bool, const wxString&) {}
 
-void CVerdelView::ResetLocalFrameOrigin() {}
+void CVerdelView::ResetLocalFrameOrigin() { m_planAids.m_localFrame.SetOrigin(0.0f, 0.0f); }
 
 // --- labels and background ------------------------------------------------------------------
 

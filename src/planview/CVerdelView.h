@@ -13,10 +13,12 @@
 #include "document/CBackgroundPictures.h"
 #include "elements/CPointF.h"
 #include "planview/CIdleScheduler.h"
+#include "planview/CPlanAids.h"
 #include "planview/CPlanOverlay.h"
 #include "planview/PlanCamera.h"
 #include "planview/PlanDrawingRules.h"
 #include "planview/PlanGeometry.h"
+#include "planview/PlanViewport.h"
 
 #include <wx/bitmap.h>
 #include <wx/cursor.h>
@@ -55,6 +57,8 @@ public:
     wxPoint MetresToClient(float x, float y) const;
     wxPoint MetresToLogical(float x, float y) const;
     const PlanGeometry& GetGeometry() const { return m_geometry; }
+    // The plan as the plan aids see it now: geometry, scroll, client size and mode.
+    PlanViewport GetAidsViewport() const;
 
     void OnViewShowAll();
     // A zoom of its own (the print scale, a benchmark): the geometry follows, the scroll stays.
@@ -150,21 +154,10 @@ public:
     int m_nNativePlantsFilter = 1;
     int m_nBedDrawingMethod = 28;
     bool m_bSeasonalPicturesOnly = false;
-    int m_nGridShown = 0;
+    // The grid, frames, guide and dimension lines and the switches that steer them.
+    CPlanAids m_planAids;
     int m_nCursorOverlay = 0;
-    int m_nDimensionFlags = 0;
-    int m_nLineTool = -1;
-    int m_nCrosshair = 0;
-    int m_nGridAngle = 0;
-    float m_fGridSpacingX = 1.0f;
-    float m_fGridSpacingY = 1.0f;
-    float m_fGridOriginX = 0.0f, m_fGridOriginY = 0.0f;
-    float m_fGridEndX = 50.0f, m_fGridEndY = 50.0f;
-    float m_fGridSizeX = 50.0f, m_fGridSizeY = 50.0f;
-    float m_fSnapTolerance = 0.5f;
     wxPoint m_snappedCursor;
-    bool m_bSnapToGuideLines = false;
-    bool m_bSnapToElements = false;
     bool m_bLeftButtonHeld = false;
     bool m_bInputBlocked = false;
     wxRect m_rubberRect;

@@ -63,7 +63,7 @@ void CVerdelView::DrawDesignPlan(wxDC& dc, const wxRect& area, bool printing) {
     const wxPen oldPen = dc.GetPen();
     dc.SetPen(g_planPens[1]);
     if (m_nBackgroundShown) DrawBackgroundImage(dc);
-    if (!m_nGridShown) DrawMetreGrid(dc);
+    if (!m_planAids.m_bGridShown) DrawMetreGrid(dc);
     if (m_bContourLinesShown) {
         DrawHeightPoints(dc);
         DrawContourDots(dc, area);
@@ -152,7 +152,7 @@ void CVerdelView::DrawHeightMap(wxDC& dc, const wxRect& area) {
         dc.DrawBitmap(wxBitmap(picture), area.GetTopLeft());
     }
     DrawBackgroundImage(dc);
-    if (!m_nGridShown) DrawMetreGrid(dc);
+    if (!m_planAids.m_bGridShown) DrawMetreGrid(dc);
     if (m_bElementsShown) doc->m_elements.DrawAll(dc);
     DrawHeightPoints(dc);
 }

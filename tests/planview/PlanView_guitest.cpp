@@ -8,6 +8,7 @@
 #include "app/Folders.h"
 #include "document/CPlanLabel.h"
 #include "document/CVerdelDoc.h"
+#include "document/PlanLineSections.h"
 #include "planview/C3DIdleClient.h"
 #include "planview/CLabelTextDlg.h"
 #include "planview/CPlotSizeDlg.h"
@@ -420,6 +421,29 @@ TEST_F(PlanView, TheOverlayIsDrawnOverTheKeptPlan) {
     EXPECT_TRUE(Near(At(drawn, wxPoint(100, 115)), *wxRED, 40));
     EXPECT_TRUE(Near(At(drawn, wxPoint(295, 200)), *wxBLUE, 40));
     overlay.Clear();
+}
+
+TEST_F(PlanView, GuideAndDimensionLinesAreDrawnInThePlanAndKeptInTheProjectFile) {
+    NewProject(50, 50);
+    CPlanAids& aids = view->m_planAids;
+    aids.SetGuideLineCount(1);
+    aids.AddGuideLinePoint(0, 10, 25, kHorizontalGuideLine);
+    aids.AddGuideLinePoint(0, 20, 25, kHorizontalGuideLine);
+    aids.SetDimensionLineCount(1);
+    aids.AddDimensionLinePoint(0, 5, 10, kDimensionLine);
+    aids.AddDimensionLinePoint(0, 30, 10, kDimensionLine);
+    const wxImage plan = Paint();
+    // The guide line runs across the whole plot, far beyond its two points.
+    for (float x : {1.0f, 45.0f}) EXPECT_GT(DarkPixels(plan, wxRect(Client(x, 25) - wxPoint(0, 1), wxSize(1, 3))), 0) << x;
+    EXPECT_GT(DarkPixels(plan, wxRect(Client(17, 10) - wxPoint(0, 1), wxSize(1, 3))), 0);
+    EXPECT_EQ(DarkPixels(plan, wxRect(Client(40, 10) - wxPoint(0, 1), wxSize(1, 3))), 0);
+
+    // The project file writes what the view holds.
+    projectfile::Lines lines;
+    SavePlanLines(PlanLineList::Dimension, lines);
+    SavePlanLines(PlanLineList::Guide, lines);
+    EXPECT_EQ(lines, (projectfile::Lines{"1", "5.000000 10.000000 26", "30.000000 10.000000 26", "1",
+                                         "10.000000 25.000000 24", "20.000000 25.000000 24"}));
 }
 
 }  // namespace
