@@ -1,6 +1,6 @@
 // The program's main window with a project's 3D windows: the tool pane shows the three panels
-// under their headers and the 3D view floats at the pane's lower right. Keeps the picture as
-// doc/screenshots/main-window.png.
+// under their headers and the 3D view floats at the pane's lower right. Keeps the picture in the
+// build tree (main-window.png).
 #include "app/CMainFrame.h"
 #include "app/CToolView.h"
 #include "app/CVerdelApp.h"
@@ -79,7 +79,7 @@ TEST(ToolViewMainWindow, ShowsThePanelsAndTheFloating3DViewAtThePanesLowerRight)
 
     host.Render();
     Pump(200);
-    const auto folder = std::filesystem::path(HORTIVO_BINARY_DIR).parent_path() / "doc" / "screenshots";
+    const auto folder = std::filesystem::path(HORTIVO_BINARY_DIR);
     std::filesystem::create_directories(folder);
     const wxRect r = frame->GetScreenRect();
     const std::string command = "import -window root -crop " + std::to_string(r.width) + "x" +

@@ -330,7 +330,7 @@ TEST_F(Host3D, ScreenshotOfHostAndPanel) {
     }
     host->Render();
     wxYield();
-    const auto folder = std::filesystem::path(HORTIVO_BINARY_DIR).parent_path() / "doc" / "screenshots";
+    const auto folder = std::filesystem::path(HORTIVO_BINARY_DIR);
     std::filesystem::create_directories(folder);
     const std::string file = (folder / "3d-host.png").string();
     const wxRect r = frame->GetScreenRect();
