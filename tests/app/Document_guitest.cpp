@@ -22,14 +22,7 @@
 
 namespace {
 
-void Pump(int ms) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
-        wxYield();
-        wxTheApp->ProcessIdle();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-}
+using testing_support::Pump;
 
 class WithDocument : public ::testing::Test {
 protected:

@@ -7,6 +7,8 @@
 #include "platform/registry/Registry.h"
 #include "resources/CommandIds.h"
 
+#include "../support/TestSupport.h"
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/evtloop.h>
@@ -21,15 +23,7 @@
 
 namespace {
 
-// Lets pending events, size changes and timers run for `ms` milliseconds.
-void Pump(int ms) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
-        wxYield();
-        wxTheApp->ProcessIdle();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-}
+using testing_support::Pump;
 
 class MainWindow : public ::testing::Test {
 protected:

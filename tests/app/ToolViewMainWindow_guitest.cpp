@@ -13,6 +13,8 @@
 #include "scene3d/C3DProjectWindows.h"
 #include "scene3d/C3DWindow.h"
 
+#include "../support/TestSupport.h"
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/utils.h>
@@ -23,14 +25,7 @@
 
 namespace {
 
-void Pump(int ms) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
-        wxYield();
-        wxTheApp->ProcessIdle();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-}
+using testing_support::Pump;
 
 wxWindow* Filler(wxWindow* parent, int height) {
     auto* filler = new wxWindow(parent, wxID_ANY, wxDefaultPosition, wxSize(-1, height));

@@ -1,6 +1,11 @@
 #include "TestSupport.h"
 
+#include <wx/app.h>
+#include <wx/utils.h>
+
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <fstream>
 #include <random>
 #include <stdexcept>
@@ -38,6 +43,15 @@ std::filesystem::path TempDir::Write(std::string_view relative, std::string_view
 std::string ReadAll(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void Pump(int ms) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+        wxYield();
+        if (wxTheApp) wxTheApp->ProcessIdle();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 void IsolateEnvironment() {

@@ -27,6 +27,9 @@ private:
 
 std::string ReadAll(const std::filesystem::path& path);
 
+// Lets pending events, size changes, idle work and timers run for `ms` milliseconds.
+void Pump(int ms);
+
 // Gives the process a temporary settings folder (HORTIVO_CONFIG_DIR) and scratch folder, so no
 // test touches the user's files. Called by both test mains.
 void IsolateEnvironment();
