@@ -81,8 +81,11 @@ public:
 
     static const wxString kInstanceName;
 
-private:
+    // The program's folders from the machine-wide settings (or the working folder), into the
+    // folder globals; the start-up calls it first.
     void SetUpFolders();
+
+private:
     void OnIdle(wxIdleEvent& event);
     void OnCommand(wxCommandEvent& event);
     void OnUpdateCommand(wxUpdateUIEvent& event);

@@ -17,6 +17,7 @@
 #include "platform/ui/MessageBox.h"
 #include "resources/CommandIds.h"
 #include "resources/Cursors.h"
+#include "scene3d/C3DProjectWindows.h"
 
 #include <wx/dcclient.h>
 #include <wx/frame.h>
@@ -46,7 +47,8 @@ wxColour StartUpGrey() { return wxColour(190, 190, 190); }
 
 CVerdelView::CVerdelView(wxWindow* parent, CVerdelDoc* doc)
     : wxScrolledWindow(parent, wxID_ANY, wxDefaultPosition, wxSize(0, 0), wxHSCROLL | wxVSCROLL),
-      m_pDoc(doc), m_wakeTimer(this) {
+      m_pDoc(doc), m_wakeTimer(this), m_p3DProjectWindows(std::make_unique<C3DProjectWindows>()) {
+    m_p3DWindow = &m_p3DProjectWindows->Host();
     // Every paint covers the whole client area: nothing is erased first, nothing flickers.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetScrollRate(1, 1);
@@ -291,6 +293,8 @@ void CVerdelView::ResetForNewDocument() {
     m_bSetupFollowsLoad = doc && doc->m_bObjectsPending;
     if (!m_bSetupFollowsLoad) ClearBackgroundPictures();
     m_bProjectWindowsWanted = false;
+    CMainFrame* frame = MainFrame();
+    m_p3DProjectWindows->Destroy(frame ? frame->GetToolView() : nullptr);
     m_overlay.Clear();
     Refresh();
 }
@@ -312,7 +316,9 @@ void CVerdelView::RunProjectSetup() {
                                 k3DWindowWidth, k3DWindowHeight);
     }
     if (m_bProjectWindowsWanted || m_bOpenProjectRequested || m_bSetupFollowsLoad) {
-        // The 3D host and the tool pane's panels are created here as they come.
+        if (CMainFrame* frame = MainFrame(); frame && frame->GetToolView())
+            m_p3DProjectWindows->Create(frame, *frame->GetToolView(), this, doc, {}, {}, {},
+                                        [this] { return m_nMode == 1; });
         OnViewShowAll();
         doc->ComputeHeightField();
         doc->ApplyHeightAreas();
@@ -455,14 +461,18 @@ void CVerdelView::OnWakeTimer(wxTimerEvent&) { OnIdleTick(); }
 
 void CVerdelView::Position3DWindow(const wxRect& screenRect) {
     if (!m_bFullScreen3D) m_3DWindowRect = screenRect;
+    else m_p3DProjectWindows->Host().PlaceFullScreen(screenRect);
 }
 
 void CVerdelView::ShowFullScreen3D(bool on, const wxRect& screenRect) {
     m_bFullScreen3D = on;
     if (on) Position3DWindow(screenRect);
+    m_p3DProjectWindows->Host().SetFullScreen(on, screenRect);
 }
 
-void CVerdelView::OpenObjectLibrary(bool, const wxString&) {}
+void CVerdelView::OpenObjectLibrary(bool imported, const wxString& name) {
+    if (m_objectLibrary) m_objectLibrary(imported, name);
+}
 
 void CVerdelView::ResetLocalFrameOrigin() { m_planAids.m_localFrame.SetOrigin(0.0f, 0.0f); }
 

@@ -32,6 +32,7 @@
 #include <memory>
 
 class C3DIdleClient;
+class C3DProjectWindows;
 class CMainFrame;
 class CPlanLabel;
 class CPlotSizeDlg;
@@ -122,10 +123,14 @@ public:
     // Neighbours that come later or from elsewhere; each may be left empty. Without an
     // automatic save of its own the view has the document save itself to its default path.
     void Set3DWindow(C3DIdleClient* window) { m_p3DWindow = window; }
+    // The floating 3D host and the 3D control panel, made at every set-up.
+    C3DProjectWindows& Get3DProjectWindows() const { return *m_p3DProjectWindows; }
     using AutoSave = std::function<void(CVerdelDoc&)>;
     void SetAutoSave(AutoSave save) { m_autoSave = std::move(save); }
     using CameraSource = std::function<bool(PlanCamera&)>;
     void SetCameraSource(CameraSource source) { m_cameraSource = std::move(source); }
+    using ObjectLibrary = std::function<void(bool imported, const wxString& name)>;
+    void SetObjectLibrary(ObjectLibrary library) { m_objectLibrary = std::move(library); }
 
     // The background pictures as undo reaches them.
     bool LoadBackgroundPicture(const wxString& path) override;
@@ -206,6 +211,8 @@ private:
     CIdleScheduler m_idle;
     wxTimer m_wakeTimer;
     C3DIdleClient* m_p3DWindow = nullptr;
+    std::unique_ptr<C3DProjectWindows> m_p3DProjectWindows;
     AutoSave m_autoSave;
     CameraSource m_cameraSource;
+    ObjectLibrary m_objectLibrary;
 };

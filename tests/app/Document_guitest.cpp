@@ -31,6 +31,8 @@ protected:
         frame = wxGetApp().GetMainFrame();
         doc = wxGetApp().GetDocument();
         ASSERT_TRUE(frame && doc);
+        // The start-up's new project is set up (its 3D view built) before a case begins.
+        for (int i = 0; i < 500 && frame->GetPlanView()->IsSetupPending(); ++i) Pump(10);
         Pump(50);
     }
     void TearDown() override {
@@ -177,10 +179,15 @@ int RunSecondStart(const std::vector<std::string>& args, int& elapsedMs) {
 TEST_F(WithDocument, SecondStartHandsOverAndEnds) {
     frame->Iconize(true);
     Pump(50);
+    wxString opened;
+    frame->GetPlanView()->SetObjectLibrary([&](bool imported, const wxString& name) {
+        if (imported) opened = name;
+    });
     int elapsed = 0;
     ASSERT_EQ(RunSecondStart({"-import:/tmp/dom.wrl"}, elapsed), 0);
     Pump(400);
-    EXPECT_EQ(wxGetApp().GetImportFile(), "/tmp/dom.wrl");
+    // The open project takes the import into the object library.
+    EXPECT_EQ(opened, "/tmp/dom.wrl");
     EXPECT_FALSE(frame->IsIconized());
     EXPECT_TRUE(frame->IsShown());
 
@@ -192,6 +199,7 @@ TEST_F(WithDocument, SecondStartHandsOverAndEnds) {
     EXPECT_TRUE(wxGetApp().GetImportFile().empty());
     EXPECT_EQ(capture.Calls().size(), 1u);
     EXPECT_FALSE(doc->IsModified());
+    frame->GetPlanView()->SetObjectLibrary({});
 }
 
 }  // namespace

@@ -49,6 +49,10 @@ void SetHive(registry::Hive hive, const wxString& key, const wxString& name, con
 
 class Programs : public ::testing::Test {
 protected:
+    // Each case starts without the machine-wide app path the window tests normally have.
+    void SetUp() override {
+        SetHive(registry::Hive::LocalMachine, registry::keys::kMachinePath, registry::keys::kAppPath, "");
+    }
     void Start() {
         ASSERT_TRUE(wxTheApp->CallOnInit());
         frame = wxGetApp().GetMainFrame();

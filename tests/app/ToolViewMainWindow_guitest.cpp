@@ -27,20 +27,11 @@ namespace {
 
 using testing_support::Pump;
 
-wxWindow* Filler(wxWindow* parent, int height) {
-    auto* filler = new wxWindow(parent, wxID_ANY, wxDefaultPosition, wxSize(-1, height));
-    filler->SetMinSize(wxSize(-1, height));
-    return filler;
-}
-
 TEST(ToolViewMainWindow, ShowsThePanelsAndTheFloating3DViewAtThePanesLowerRight) {
     registry::WriteRecentFiles({}, 4);
     ui::MessageCapture messages;
+    // The start-up's new project makes the 3D windows with the sample data's terrain.
     ASSERT_TRUE(wxTheApp->CallOnInit());
-    // The sample data, whatever the start-up found.
-    const std::filesystem::path data = HORTIVO_SAMPLE_DATA;
-    g_strAppFolder = wxString::FromUTF8(data.string());
-    g_strTexturesFolder = wxString::FromUTF8((data / "Tekstury").string());
     CMainFrame* frame = wxGetApp().GetMainFrame();
     ASSERT_NE(frame, nullptr);
     frame->SetSize(0, 0, 1280, 900);
@@ -49,21 +40,20 @@ TEST(ToolViewMainWindow, ShowsThePanelsAndTheFloating3DViewAtThePanesLowerRight)
     Pump(50);
     CToolView* pane = frame->GetToolView();
     ASSERT_NE(pane, nullptr);
+    CVerdelView* view = frame->GetPlanView();
+    ASSERT_NE(view, nullptr);
+    for (int i = 0; i < 300 && view->IsSetupPending(); ++i) Pump(10);
+    ASSERT_FALSE(view->IsSetupPending());
 
-    C3DProjectWindows windows;
-    windows.Create(frame, *pane, frame->GetPlanView(), wxGetApp().GetDocument(),
-                   [](wxWindow* parent) { return Filler(parent, 240); },
-                   [](wxWindow* parent) { return Filler(parent, 80); });
+    C3DProjectWindows& windows = view->Get3DProjectWindows();
     C3DHostDlg& host = windows.Host();
-    Pump(100);
     for (int i = 0; i < 300 && !(host.Get3DWindow() && host.Get3DWindow()->IsRunning()); ++i) Pump(10);
+    EXPECT_TRUE(messages.Calls().empty());
 
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_TRUE(pane->GetHeader(i)->IsShown());
-        ASSERT_NE(pane->GetPanel(i), nullptr);
-        EXPECT_EQ(pane->GetPanel(i)->GetParent(), pane);
-    }
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(pane->GetHeader(i)->IsShown());
+    ASSERT_NE(pane->GetPanel(0), nullptr);
     EXPECT_EQ(pane->GetPanel(0), windows.Panel());
+    EXPECT_EQ(pane->GetPanel(0)->GetParent(), pane);
     ASSERT_TRUE(host.GetWindow());
     const wxRect paneRect = pane->GetScreenRect();
     for (int i = 0; i < 50 && host.GetWindow()->GetScreenRect().GetBottomRight() != paneRect.GetBottomRight(); ++i)
@@ -83,10 +73,10 @@ TEST(ToolViewMainWindow, ShowsThePanelsAndTheFloating3DViewAtThePanesLowerRight)
     wxExecute(wxString::FromUTF8(command), wxEXEC_SYNC);
 
     // The reset: the panels and the host go, the pane keeps its headers for the next set-up.
-    windows.Destroy(pane);
-    Pump(50);
+    view->ResetForNewDocument();
     EXPECT_EQ(pane->GetPanel(0), nullptr);
     EXPECT_TRUE(host.IsCreationPending());
+    Pump(50);
     frame->Close(true);
     Pump(50);
 }

@@ -375,9 +375,10 @@ public:
 TEST_F(PlanView, TheIdleTickWaitsForModalLoopsAndAsksForMoreOnlyWhileSomethingMoves) {
     EXPECT_FALSE(view->OnIdleTick());  // set-up pending
     NewProject(50, 50);
-    EXPECT_FALSE(view->OnIdleTick());  // no 3D window: nothing to move
+    EXPECT_FALSE(view->OnIdleTick());  // the project's own 3D view: nothing moves
     Fake3D window;
     view->Set3DWindow(&window);
+    wxMilliSleep(35);
     EXPECT_FALSE(view->OnIdleTick());
     EXPECT_EQ(window.ticks, 1);
     window.key = true;
