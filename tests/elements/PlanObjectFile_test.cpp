@@ -46,6 +46,7 @@ protected:
         PlanObjectTest::SetUp();
         wxInitAllImageHandlers();
         // The sample pictures archives beside textures and models of the test's own.
+        std::filesystem::create_directories(dir / "Tekstury");
         for (const char* archive : {"plants.dat", "plants2.dat"})
             std::filesystem::copy_file(SampleData() / "Tekstury" / archive, dir / "Tekstury" / archive);
         dir.Write("Tekstury/solids/kamien.bmp", Bmp(120));
@@ -156,6 +157,7 @@ TEST_F(PlanObjectFileTest, AProjectWithPlantsAndModelsReadsBackByteForByte) {
     CPlanObject* maple = AddPlant(Species(kMaple), -10.5f, 4.25f, 60);
     maple->SetOrientation({0.6f, 0, 0.8f});
     maple->m_fElevation = 0.25f;
+    maple->Update3D();
     CPlanObject* raised = AddPlant(Species(kConeflower), 3, -7, 20);
     raised->m_bAbsoluteHeight = true;
     raised->m_fAbsoluteHeight = 1.5f;

@@ -63,8 +63,9 @@ protected:
     }
     static PlantRecord Species(int id) {
         LoadCatalogue();
+        // By position, as the plant dialogs read it: with the catalogue's seasonal-pictures flag.
         PlantRecord record;
-        EXPECT_TRUE(g_plantCatalog.ReadRecordById(id, record)) << id;
+        EXPECT_TRUE(g_plantCatalog.ReadRecordAt(g_plantCatalog.FindIndex(id), record)) << id;
         return record;
     }
 

@@ -8,6 +8,8 @@
 
 #include <wx/dcmemory.h>
 
+#include <algorithm>
+
 namespace {
 
 using host_testing::Host3D;
@@ -28,7 +30,7 @@ protected:
 
     CPlanObject* Plant(int species, float x, float z, int growth) {
         PlantRecord record;
-        EXPECT_TRUE(g_plantCatalog.ReadRecordById(species, record)) << species;
+        EXPECT_TRUE(g_plantCatalog.ReadRecordAt(g_plantCatalog.FindIndex(species), record)) << species;
         auto* plant = new CPlanObject;
         plant->SetType(kTypePlant);
         plant->InitFromPlant(record);
@@ -55,16 +57,22 @@ protected:
 
 TEST_F(Plants, StandAsBillboardsIn3DAndAsCirclesOnThePlan) {
     ASSERT_TRUE(Running());
+    // The camera a few metres behind the plot centre, looking along the plot's length.
+    CameraPreset& camera = *g_cameraSet.GetCurrent();
+    const float eye[3] = {0.0f, 4.5f, -7.0f}, look[3] = {0.0f, -0.2f, 1.0f};
+    std::copy(eye, eye + 3, camera.position);
+    std::copy(look, look + 3, camera.direction);
+    host->Get3DWindow()->RefreshScene();
     const Picture bare = Draw();
     ASSERT_TRUE(bare.Ok());
 
-    // The default camera stands at (0, 10, -10) and looks along the plot's length.
-    CPlanObject* maple = Plant(10, -4, 14, 30);
-    CPlanObject* spruce = Plant(110, 5, 18, 25);
-    CPlanObject* coneflower = Plant(360, -1.5f, 4, 100);
-    Plant(460, 1.5f, 4, 100);  // one picture, from the second archive
-    Plant(170, 2.5f, 9, 60);
-    Plant(500, 0, 6, 100);
+    CPlanObject* maple = Plant(10, -5, 14, 30);
+    CPlanObject* spruce = Plant(110, 6, 18, 25);
+    CPlanObject* lilac = Plant(170, 3, 5, 70);
+    CPlanObject* coneflower = Plant(360, -1.2f, -1, 100);
+    Plant(460, 1.0f, -2, 100);  // one picture, from the second archive
+    Plant(500, -0.2f, 0.5f, 100);
+    Plant(240, -3, 3, 100);
     host->Get3DWindow()->RefreshScene();
     const Picture shown = Draw();
     ASSERT_TRUE(shown.Ok());
@@ -72,7 +80,7 @@ TEST_F(Plants, StandAsBillboardsIn3DAndAsCirclesOnThePlan) {
 
     // Each plant covers ground where its picture is, and lets the ground show through its
     // black surroundings: inside its quad some pixels change, others stay as they were.
-    for (CPlanObject* plant : {maple, spruce, coneflower}) {
+    for (CPlanObject* plant : {maple, spruce, lilac, coneflower}) {
         const rm::Vector p = plant->GetPosition(), size = plant->GetSize();
         const wxPoint top = ScreenOf({p.x, p.y + size.y / 2, p.z}), bottom = ScreenOf({p.x, p.y - size.y / 2, p.z});
         const wxPoint left = ScreenOf({p.x - size.x / 2, p.y, p.z}), right = ScreenOf({p.x + size.x / 2, p.y, p.z});
