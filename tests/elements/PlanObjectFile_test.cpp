@@ -151,6 +151,30 @@ TEST_F(PlanObjectFileTest, UndoPutsBackPlaceSizeAndTexture) {
     EXPECT_TRUE(solid->m_pTexturedMesh->RenderMesh()->GetGroup(0)->texture);
 }
 
+TEST_F(PlanObjectFileTest, AModelIsHitInsideItsFootprintAsItIsTurned) {
+    CPlanObject* house = AddModel(kTypeModel, "\\domy\\dom.wrl", 5, 5);
+    house->SetSize(4, 2, 8);  // the 2 x 4 footprint twice as large
+    struct Case {
+        rm::Vector direction;
+        float x, y;
+        bool hit;
+    } const cases[] = {
+        {{0, 0, 1}, 5.0f, 8.5f, true},  {{0, 0, 1}, 8.5f, 5.0f, false}, {{0, 0, 1}, 6.9f, 1.1f, true},
+        {{1, 0, 0}, 8.5f, 5.0f, true},  {{1, 0, 0}, 5.0f, 8.5f, false}, {{1, 0, 0}, 5.0f, 5.0f, true},
+        {{0, 0, 1}, 7.5f, 5.0f, false},
+    };
+    for (const Case& c : cases) {
+        house->SetOrientation(c.direction);
+        EXPECT_EQ(house->HitTest(c.x, c.y), c.hit) << c.direction.x << " " << c.x << ", " << c.y;
+    }
+    house->SetActive(false);
+    EXPECT_FALSE(house->HitTest(5, 5));
+    // Without a footprint nothing is hit.
+    house->SetActive(true);
+    house->m_outline.clear();
+    EXPECT_FALSE(house->HitTest(5, 5));
+}
+
 TEST_F(PlanObjectFileTest, AProjectWithPlantsAndModelsReadsBackByteForByte) {
     ui::MessageCapture messages;  // the ground cover's missing prototype
     doc.m_nMonth = 5;
