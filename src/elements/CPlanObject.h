@@ -91,6 +91,7 @@ public:
     // The model reader installs itself as the loader; without one no model loads.
     using ModelLoader = std::function<bool(CPlanObject& element, const wxString& folder, const wxString& fileName)>;
     static void SetModelLoader(ModelLoader loader);
+    static bool HasModelLoader();
     bool LoadModel(const wxString& folder, const wxString& fileName, const wxString& modelPath);
     // The element's frame under the scene frame (a free frame while there is no scene) and the
     // child frame that holds its visual.

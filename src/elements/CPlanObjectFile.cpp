@@ -124,7 +124,10 @@ void CPlanObject::ReadBlock(ElementBlock& block) {
         const bool loaded = element->LoadModel(model.folder, model.fileName, projectfile::StoredModelPath(
                                                                                   wxString::FromUTF8(model.path.string())));
         projectfile::ReleaseModelFile(model);
-        if (!loaded) return;
+        // Until a model reader is installed a model keeps its block's place, size and texture
+        // without a shape, so that saving the project does not lose it.
+        if (!loaded && HasModelLoader()) return;
+        element->Create3DFrame();
         if (HasTextureLine(block.type)) element->SetTexture(projectfile::TakeText(block.lines, block.pos));
     } else {
         // A type this kind does not have: its head line is read past, the block is dropped.

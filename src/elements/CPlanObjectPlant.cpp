@@ -188,6 +188,8 @@ void CPlanObject::DeleteGroundCoverPrototype() {
 
 void CPlanObject::SetModelLoader(ModelLoader loader) { s_modelLoader = std::move(loader); }
 
+bool CPlanObject::HasModelLoader() { return static_cast<bool>(s_modelLoader); }
+
 bool CPlanObject::LoadModel(const wxString& folder, const wxString& fileName, const wxString& modelPath) {
     m_strModelPath = modelPath;
     return s_modelLoader && s_modelLoader(*this, folder, fileName);

@@ -213,6 +213,14 @@ TEST_F(PlanObjectFileTest, AProjectWithPlantsAndModelsReadsBackByteForByte) {
     ASSERT_EQ(doc.m_elements.GetCount(), 8);
     EXPECT_EQ(Save(), first);
 
+    // Without a model reader the models keep their blocks all the same.
+    CPlanObject::SetModelLoader(nullptr);
+    ASSERT_TRUE(Load(first));
+    ASSERT_EQ(doc.m_elements.GetCount(), 8);
+    EXPECT_EQ(Save(), first);
+    CPlanObject::SetModelLoader(&LoadTestModel);
+    ASSERT_TRUE(Load(first));
+
     const CPlanObject* read = At(0);
     EXPECT_EQ(read->m_nSpeciesId, kMaple);
     EXPECT_NEAR(read->GetPosition().x, -10.5f, 1e-6);
