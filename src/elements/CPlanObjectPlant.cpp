@@ -21,7 +21,9 @@ constexpr int kMessageGroundCoverMissing = 61448;
 constexpr float kHiddenOffset = -1000.0f;  // a plant without a picture for the month, under the ground
 constexpr float kHiddenPosition = 10000.0f;
 
-std::unique_ptr<CPlanObject> s_pPrototype;
+// A plain pointer: the 3D window deletes the prototype with its scene, and no static destructor
+// may touch the scene.
+CPlanObject* s_pPrototype = nullptr;
 // A prototype that failed is not tried again in the same scene: one message, not one per plant.
 bool s_bPrototypeFailed = false;
 CPlanObject::ModelLoader s_modelLoader;
@@ -94,7 +96,7 @@ void CPlanObject::BuildBillboard(const PlantRecord& record) {
 
 bool CPlanObject::BuildGroundCover(const PlantRecord& record) {
     if (!s_pPrototype) CreateGroundCoverPrototype();
-    const CPlanObject* prototype = s_pPrototype.get();
+    const CPlanObject* prototype = s_pPrototype;
     if (!prototype) return false;
     m_strModelPath = prototype->m_strModelPath;
     m_nType = prototype->m_nType;
@@ -173,14 +175,15 @@ void CPlanObject::CreateGroundCoverPrototype() {
     prototype->m_bActive = false;
     prototype->SetPosition(kHiddenPosition, kHiddenPosition);
     prototype->Select(false);
-    s_pPrototype = std::move(prototype);
+    s_pPrototype = prototype.release();
 }
 
-CPlanObject* CPlanObject::GetGroundCoverPrototype() { return s_pPrototype.get(); }
+CPlanObject* CPlanObject::GetGroundCoverPrototype() { return s_pPrototype; }
 
 void CPlanObject::DeleteGroundCoverPrototype() {
     if (s_pPrototype) s_pPrototype->Remove3D();
-    s_pPrototype.reset();
+    delete s_pPrototype;
+    s_pPrototype = nullptr;
     s_bPrototypeFailed = false;
 }
 
