@@ -1,0 +1,57 @@
+#include "scene3d/CVrmlIndexedFaceSet.h"
+
+#include "platform/text/Text.h"
+#include "scene3d/CVrmlInput.h"
+#include "scene3d/VrmlSyntax.h"
+
+namespace {
+
+std::unique_ptr<CVrmlFloatArray> NewFloatArray(CVrmlInput& in, const char* name) {
+    in.SpendRecord();
+    return std::make_unique<CVrmlFloatArray>(name);
+}
+
+void ReadIndexArray(CVrmlInput& in, std::unique_ptr<CVrmlIndexArray>& slot, const char* name) {
+    in.SpendRecord();
+    slot = std::make_unique<CVrmlIndexArray>(name);
+    VrmlReadIntArray(in, slot->values);
+}
+
+}  // namespace
+
+void CVrmlIndexedFaceSet::Read(CVrmlInput& in) {
+    CVrmlNodeLines lines(in);
+    while (lines.Next()) {
+        const std::string& line = lines.Line();
+        if (line == "{color") {
+            color = NewFloatArray(in, "color");
+            CVrmlColor::Read(*color, in);
+        } else if (line == "coord" || line == "{coord") {
+            coord = NewFloatArray(in, "coord");
+            CVrmlCoordinate::Read(*coord, in);
+        } else if (line == "texCoord") {
+            texCoord = NewFloatArray(in, "texcoord");
+            CVrmlTextureCoordinate::Read(*texCoord, in);
+        } else if (line == "texCoordIndex") {
+            ReadIndexArray(in, texCoordIndex, "texcoordindex");
+        } else if (line == "coordIndex") {
+            ReadIndexArray(in, coordIndex, "coordindex");
+        } else if (line == "colorIndex") {
+            ReadIndexArray(in, colorIndex, "colorindex");
+        } else {
+            ReadField(line);
+        }
+        if (lines.Done()) return;
+    }
+}
+
+void CVrmlIndexedFaceSet::ReadField(const std::string& line) {
+    std::string word;
+    if (text::Scan(line, "%s", &word) != 1) return;
+    const std::string_view rest = VrmlAfter(line, word);
+    if (word == "ccw") ccw = VrmlIsTrue(rest) ? 1 : 0;
+    else if (word == "convex") convex = VrmlIsTrue(rest) ? 1 : 0;
+    else if (word == "solid") solid = VrmlIsTrue(rest) ? 1 : 0;
+    else if (word == "colorPerVertex") colorPerVertex = VrmlIsTrue(rest) ? 1 : 0;
+    else if (word == "creaseAngle") VrmlScanFloats(rest, &creaseAngle, 1);
+}
