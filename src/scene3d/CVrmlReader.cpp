@@ -12,6 +12,18 @@ namespace {
 // The bar counts in ints; a file beyond that is refused by the input's limit long before.
 int ProgressUnits(long long bytes) { return static_cast<int>(std::clamp<long long>(bytes, 0, INT_MAX)); }
 
+// The bar is painted at once, as the reading holds the event loop up; only when its filled
+// part grows, as a file of many small shapes would otherwise wait on the display for each.
+void ShowLoadProgress(long long position) {
+    g_nLoadProgressPos = static_cast<long>(position);
+    if (!g_pLoadProgress) return;
+    const int total = ProgressUnits(g_nLoadProgressTotal);
+    const int width = g_pLoadProgress->GetClientSize().x;
+    const int before = CPercentProgressCtrl::FilledWidth(g_pLoadProgress->GetPos(), 0, total, width);
+    g_pLoadProgress->SetPos(ProgressUnits(position));
+    if (CPercentProgressCtrl::FilledWidth(g_pLoadProgress->GetPos(), 0, total, width) != before) g_pLoadProgress->Update();
+}
+
 }  // namespace
 
 CVrmlReader::~CVrmlReader() {
@@ -50,9 +62,5 @@ void CVrmlReader::ReadNextShape() {
         m_shapes.push_back(std::move(shape));
         break;
     }
-    g_nLoadProgressPos = static_cast<long>(m_input.Position());
-    if (g_pLoadProgress) {
-        g_pLoadProgress->SetPos(ProgressUnits(m_input.Position()));
-        g_pLoadProgress->Update();
-    }
+    ShowLoadProgress(m_input.Position());
 }
