@@ -6,15 +6,10 @@
 void CVrmlAppearance::Read(CVrmlInput& in) {
     CVrmlNodeLines lines(in);
     while (lines.Next()) {
-        if (VrmlContains(lines.Line(), "material")) {
-            in.SpendRecord();
-            material = std::make_unique<CVrmlMaterial>(pOwner);
-            material->Read(in);
-        } else if (VrmlContains(lines.Line(), "texture")) {
-            in.SpendRecord();
-            texture = std::make_unique<CVrmlImageTexture>(pOwner);
-            texture->Read(in);
-        }
+        if (VrmlContains(lines.Line(), "material"))
+            in.NewRecord(material, pOwner).Read(in);
+        else if (VrmlContains(lines.Line(), "texture"))
+            in.NewRecord(texture, pOwner).Read(in);
         if (lines.Done()) return;
     }
 }

@@ -6,15 +6,8 @@
 
 namespace {
 
-std::unique_ptr<CVrmlFloatArray> NewFloatArray(CVrmlInput& in, const char* name) {
-    in.SpendRecord();
-    return std::make_unique<CVrmlFloatArray>(name);
-}
-
 void ReadIndexArray(CVrmlInput& in, std::unique_ptr<CVrmlIndexArray>& slot, const char* name) {
-    in.SpendRecord();
-    slot = std::make_unique<CVrmlIndexArray>(name);
-    VrmlReadIntArray(in, slot->values);
+    VrmlReadIntArray(in, in.NewRecord(slot, name).values);
 }
 
 }  // namespace
@@ -24,14 +17,11 @@ void CVrmlIndexedFaceSet::Read(CVrmlInput& in) {
     while (lines.Next()) {
         const std::string& line = lines.Line();
         if (line == "{color") {
-            color = NewFloatArray(in, "color");
-            CVrmlColor::Read(*color, in);
+            CVrmlColor::Read(in.NewRecord(color, "color"), in);
         } else if (line == "coord" || line == "{coord") {
-            coord = NewFloatArray(in, "coord");
-            CVrmlCoordinate::Read(*coord, in);
+            CVrmlCoordinate::Read(in.NewRecord(coord, "coord"), in);
         } else if (line == "texCoord") {
-            texCoord = NewFloatArray(in, "texcoord");
-            CVrmlTextureCoordinate::Read(*texCoord, in);
+            CVrmlTextureCoordinate::Read(in.NewRecord(texCoord, "texcoord"), in);
         } else if (line == "texCoordIndex") {
             ReadIndexArray(in, texCoordIndex, "texcoordindex");
         } else if (line == "coordIndex") {

@@ -38,6 +38,7 @@ void CVrmlInput::Close() {
     m_pFile = nullptr;
     // They point into records that go with the reader's shapes.
     m_defined = Definitions{};
+    m_replaced.clear();
 }
 
 bool CVrmlInput::Fill() {

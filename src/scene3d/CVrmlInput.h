@@ -10,7 +10,9 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct CVrmlMaterial;
@@ -61,6 +63,17 @@ public:
 
     Definitions& Defined() { return m_defined; }
 
+    // Makes a new record in `slot` and spends its cost. A record it replaces (a second
+    // "material" in one appearance, say) is kept until the file is closed, as a definition may
+    // point into it.
+    template <typename T, typename... Args>
+    T& NewRecord(std::unique_ptr<T>& slot, Args&&... args) {
+        SpendRecord();
+        if (slot) m_replaced.emplace_back(std::move(slot));
+        slot = std::make_unique<T>(std::forward<Args>(args)...);
+        return *slot;
+    }
+
 private:
     bool Fill();
 
@@ -75,4 +88,5 @@ private:
     bool m_bReadError = false;
     bool m_bOverLimit = false;
     Definitions m_defined;
+    std::vector<std::shared_ptr<void>> m_replaced;
 };

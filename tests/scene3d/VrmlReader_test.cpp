@@ -175,6 +175,18 @@ TEST_F(VrmlTextTest, AUseWithoutADefinitionInTheSameFileCopiesNothing) {
     EXPECT_TRUE(Geometry(0).coord->values.empty());
 }
 
+TEST_F(VrmlTextTest, AUseCopiesADefinitionThatWasReplacedSince) {
+    ASSERT_TRUE(Read(
+        "Shape\n{\nAppearance\n{material\nDEF M Material\n{\ndiffuseColor 1 0.5 0\n}\nmaterial\nUSE M\n}\n"
+        "IndexedFaceSet\n{coord\nDEF P Coordinate\n{point\n[1 2 3]\n}\n}\nIndexedFaceSet\n{coord\nUSE P\n}\n}\n"
+        "Shape\n{\nIndexedFaceSet\n{coord\nUSE P\n}\n}\n"));
+    ASSERT_EQ(reader.Shapes().size(), 2u);
+    EXPECT_EQ(Material(0).name, "M_USE");
+    EXPECT_EQ(Rgb(Material(0).diffuseColor), (std::vector<float>{1, 0.5f, 0}));
+    EXPECT_EQ(Floats(Geometry(0).coord), (std::vector<float>{1, 2, 3}));
+    EXPECT_EQ(Floats(Geometry(1).coord), (std::vector<float>{1, 2, 3}));
+}
+
 TEST_F(VrmlTextTest, TexturesKeepTheirUrlAsWritten) {
     struct Case {
         const char* urlLine;
