@@ -54,7 +54,6 @@ public:
 
     // Whether the file could not be read to its end: a read error or the limit passed.
     bool Failed() const { return m_bReadError || m_bOverLimit; }
-    bool OverLimit() const { return m_bOverLimit; }
 
     // Takes `cells` from what the file may still make; false (and the input ends) when they
     // are not there.
