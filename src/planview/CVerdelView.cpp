@@ -75,6 +75,7 @@ CVerdelView::CVerdelView(wxWindow* parent, CVerdelDoc* doc)
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnViewZoomIn(); }, ids::ID_VIEW_ZOOM_IN);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnViewZoomOut(); }, ids::ID_VIEW_ZOOM_OUT);
     m_wakeTimer.Start(kWakeMs);
+    BindMouseEvents();
 }
 
 CVerdelView::~CVerdelView() {
@@ -499,7 +500,8 @@ bool CVerdelView::EditLabel(CPlanLabel* label) {
     CLabelTextDlg dialog(this, label->m_strText);
     {
         ui::ModalScope modal;
-        if (dialog.ShowModal() != wxID_OK) return false;
+        // An empty text would leave a label nobody can see or pick.
+        if (dialog.ShowModal() != wxID_OK || dialog.GetText().empty()) return false;
     }
     doc->RetitleLabel(label, dialog.GetText());
     Refresh();
