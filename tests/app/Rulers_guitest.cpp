@@ -20,6 +20,7 @@
 #include <wx/app.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
+#include <wx/panel.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -114,8 +115,12 @@ TEST_F(Rulers, NumbersFollowThePlansScrollAndZoom) {
     EXPECT_EQ(top->GetSize().y, 16);
     EXPECT_EQ(left->GetSize().x, 16);
 
+    // Show all leaves more than a metre between numbers; three times closer numbers every metre.
+    const int stepBefore = ruler::StepMetres(Doc().m_fPixelsPerMetre);
+    ASSERT_GT(stepBefore, 1);
     plan->SetZoom(Doc().m_fZoom * 3);
     Pump(60);
+    EXPECT_EQ(ruler::StepMetres(Doc().m_fPixelsPerMetre), 1);
     ScrollPlan(120, 80);
     ASSERT_EQ(plan->GetViewStart(), wxPoint(120, 80));
     EXPECT_EQ(top->GetScrollOffset(), 120);
@@ -144,11 +149,9 @@ TEST_F(Rulers, NumbersFollowThePlansScrollAndZoom) {
     EXPECT_EQ(left->GetScrollOffset(), 80);
     EXPECT_EQ(TickPositions(*left), ExpectedTicks(Doc(), false, 80, left->GetClientSize().y));
 
-    // A zoom numbers more densely: the step follows the new scale.
-    const int stepBefore = ruler::StepMetres(Doc().m_fPixelsPerMetre);
-    plan->SetZoom(Doc().m_fZoom * 4);
+    // Another zoom: the ticks follow the new scale at the scroll position the plan keeps.
+    plan->SetZoom(Doc().m_fZoom * 1.5f);
     Pump(60);
-    ASSERT_LT(ruler::StepMetres(Doc().m_fPixelsPerMetre), stepBefore);
     const int scroll = plan->GetViewStart().x;
     EXPECT_EQ(top->GetScrollOffset(), scroll);
     EXPECT_EQ(TickPositions(*top), ExpectedTicks(Doc(), true, scroll, top->GetClientSize().x));
@@ -165,13 +168,9 @@ TEST_F(Rulers, NumbersFollowThePlansScrollAndZoom) {
     EXPECT_FALSE(left->IsMarkXShown());
     Pump(100);
 
-    const auto folder = std::filesystem::path(HORTIVO_BINARY_DIR);
-    std::filesystem::create_directories(folder);
     const wxRect r = frame->GetScreenRect();
-    const std::string command = "import -window root -crop " + std::to_string(r.width) + "x" +
-                                std::to_string(r.height) + "+" + std::to_string(r.x) + "+" + std::to_string(r.y) +
-                                " " + (folder / "rulers.png").string();
-    wxExecute(wxString::FromUTF8(command), wxEXEC_SYNC);
+    EXPECT_TRUE(testing_support::SaveScreenPicture(std::filesystem::path(HORTIVO_BINARY_DIR) / "rulers.png", r.x, r.y,
+                                                   r.width, r.height));
     EXPECT_TRUE(messages.Calls().empty());
 }
 
@@ -241,7 +240,8 @@ protected:
         doc->m_nPlotLengthPx = 590;
         doc->m_nMarginX = 20;
         doc->m_nMarginY = 20;
-        ruler = new CRulerView(window, doc.get());
+        // On a panel, so that the frame does not stretch the ruler over its whole client area.
+        ruler = new CRulerView(new wxPanel(window), doc.get());
         ruler->SetSize(0, 0, 650, 16);
         window->Show();
         Pump(30);
@@ -279,6 +279,8 @@ TEST_F(RulerAlone, MovingTheMouseLeavesExactlyOneMark) {
         for (int y = 0; y < plain.GetHeight(); ++y)
             if (Dark(plain, x, y) != Dark(marked, x, y)) changed.insert(x);
     EXPECT_EQ(changed, std::set<int>{170});
+    // Across the whole ruler.
+    ASSERT_EQ(marked.GetHeight(), 16);
     for (int y = 0; y < marked.GetHeight(); ++y) EXPECT_TRUE(Dark(marked, 170, y)) << y;
 }
 
