@@ -106,7 +106,7 @@ void CRulerView::Draw(wxDC& dc) {
         }
     }
 
-    // The marks in the colour the window's colour turns the ruler's ground into.
+    // The marks in the text colour, as an inverted line shows on the ruler's window-coloured ground.
     auto drawMark = [&dc](bool horizontalMark, int position) {
         const ruler::Segment mark = ruler::MarkSegment(horizontalMark, position);
         dc.DrawLine(mark.from, mark.to);
