@@ -48,6 +48,8 @@ CCameraPathDlg::CCameraPathDlg()
 
 CCameraPathDlg::~CCameraPathDlg() { DestroyWindow(); }
 
+void CCameraPathDlg::Set3DWindow(C3DWindow* window) { m_p3DWindow = window; }
+
 void CCameraPathDlg::Open(wxWindow* parent, C3DWindow* window) {
     m_p3DWindow = window;
     if (!IsCreated()) {

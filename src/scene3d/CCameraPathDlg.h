@@ -35,7 +35,7 @@ public:
     CCameraPathWnd* GetWindow() const { return m_pWindow.get(); }
     // The run stopped and the window destroyed (the close box, or the owner's reset).
     void DestroyWindow();
-    void Set3DWindow(C3DWindow* window) { m_p3DWindow = window; }
+    void Set3DWindow(C3DWindow* window);
 
     // The camera where the path is at `t`, one frame rendered.
     void EvaluatePath(float t);

@@ -29,9 +29,9 @@ public:
             m_calls.push_back(std::move(call));
         };
     }
-    // Runs queued calls until `done` or a few seconds went by.
-    bool PumpUntil(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    // Runs queued calls until `done` or the time is up.
+    bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+        const auto end = std::chrono::steady_clock::now() + limit;
         while (!done() && std::chrono::steady_clock::now() < end) {
             std::function<void()> call;
             {
@@ -137,7 +137,7 @@ TEST(FlightRun, AStoppedExportLeavesNoFilm) {
         EXPECT_EQ(CFlightRun::GetRunState(), CFlightRun::kIdle);
         // The calls the worker posted before the stop do nothing now.
         const std::size_t frames = view.times.size();
-        ui.PumpUntil([] { return false; });
+        ui.PumpUntil([] { return false; }, std::chrono::milliseconds(100));
         EXPECT_EQ(view.times.size(), frames);
     }
     EXPECT_EQ(finished, 0);
@@ -201,7 +201,7 @@ TEST(AviWriterFrames, SizeComesFromTheFirstFrameAndOthersAreRefused) {
     EXPECT_TRUE(writer.IsOK()) << "a frame of another size is only left out";
     EXPECT_TRUE(writer.AddFrame(wxImage(6, 4)));
     EXPECT_EQ(writer.GetFrameCount(), 2);
-    EXPECT_FALSE(writer.AddFrame(wxImage())) ;
+    EXPECT_FALSE(writer.AddFrame(wxImage()));
     EXPECT_FALSE(writer.IsOK());
     EXPECT_FALSE(writer.Close());
     EXPECT_TRUE(fs::is_empty(dir.Path()));

@@ -11,6 +11,7 @@
 #include "../support/TestSupport.h"
 
 #include <wx/button.h>
+#include <wx/slider.h>
 #include <wx/textctrl.h>
 
 #include <cmath>
@@ -87,6 +88,7 @@ TEST_F(Flight3D, AShortFlightBecomesAFilm) {
     PlaceCamera(15, 12, 0, -1, -0.5f, 0.2f);
     flight->AddKey();
     SetField(flight->GetWindow()->TotalTimeField(), "1");
+    ASSERT_TRUE(flight->TakeValues());
     const wxString path = wxString::FromUTF8((dir / "flight.avi").string());
     ASSERT_TRUE(flight->StartExport(path, {avi::Codec::Mjpg, 80}));
     EXPECT_FALSE(flight->StartExport(path, {avi::Codec::Dib, 80})) << "one run at a time";
@@ -114,6 +116,7 @@ TEST_F(Flight3D, AStoppedExportLeavesNoFilm) {
     PlaceCamera(15, 12, 0, -1, -0.5f, 0.2f);
     flight->AddKey();
     SetField(flight->GetWindow()->TotalTimeField(), "100");
+    ASSERT_TRUE(flight->TakeValues());
     ASSERT_TRUE(flight->StartExport(wxString::FromUTF8((dir / "flight.avi").string()), {avi::Codec::Dib, 80}));
     WaitFor([&] { return flight->GetWindow()->Slider()->GetValue() > 0; }, 2000);
     Press(CCameraPathWnd::kStop);
