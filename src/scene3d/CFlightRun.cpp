@@ -101,26 +101,33 @@ bool CFlightRun::Start(int state, Body body, Finished finished) {
     auto shared = std::make_shared<Shared>();
     shared->dispatch = m_dispatch;
     m_shared = shared;
-    m_worker = std::thread([this, shared, body = std::move(body), finished = std::move(finished)]() mutable {
-        const bool ok = body(shared);
-        {
-            std::lock_guard<std::mutex> lock(shared->mutex);
-            if (shared->stop) return;
-        }
-        shared->dispatch([this, shared, ok, finished = std::move(finished)] {
+    try {
+        m_worker = std::thread([this, shared, body = std::move(body), finished = std::move(finished)]() mutable {
+            const bool ok = body(shared);
             {
                 std::lock_guard<std::mutex> lock(shared->mutex);
                 if (shared->stop) return;
             }
-            // Not stopped: this object still owns the worker, which has nothing left to do.
-            Finish(shared, ok);
-            if (finished) finished(ok);
+            shared->dispatch([this, shared, ok, finished = std::move(finished)] {
+                {
+                    std::lock_guard<std::mutex> lock(shared->mutex);
+                    if (shared->stop) return;
+                }
+                // Not stopped: this object still owns the worker, which has nothing left to do.
+                Finish(shared);
+                if (finished) finished(ok);
+            });
         });
-    });
+    } catch (const std::system_error&) {
+        // No thread to be had: nothing runs.
+        m_shared.reset();
+        g_nRunState = kIdle;
+        return false;
+    }
     return true;
 }
 
-void CFlightRun::Finish(const std::shared_ptr<Shared>& shared, bool) {
+void CFlightRun::Finish(const std::shared_ptr<Shared>& shared) {
     if (m_worker.joinable()) m_worker.join();
     if (m_shared == shared) m_shared.reset();
     g_nRunState = kIdle;

@@ -56,7 +56,8 @@ private:
     static void PreviewBody(const std::shared_ptr<Shared>& shared, float duration, const ShowFrame& show);
     static bool ExportBody(const std::shared_ptr<Shared>& shared, float duration, CAviWriter& writer,
                            const ShowFrame& show);
-    void Finish(const std::shared_ptr<Shared>& shared, bool ok);
+    // The worker joined and the run forgotten, once it ended by itself.
+    void Finish(const std::shared_ptr<Shared>& shared);
 
     Dispatcher m_dispatch;
     std::shared_ptr<Shared> m_shared;  // of the current run
