@@ -40,10 +40,20 @@ bool ReadField(const wxTextCtrl& field, float& value) {
     return true;
 }
 
+// Saving asks before overwriting; opening wants an existing file.
+bool ChooseFilm(wxWindow* parent, bool save, const wxString& folder, wxString& path) {
+    wxFileDialog dialog(parent, wxString(), folder, kDefaultFilm, kFilmFilter,
+                        save ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialog.ShowModal() != wxID_OK || dialog.GetPath().empty()) return false;
+    path = dialog.GetPath();
+    return true;
+}
+
 }  // namespace
 
 CCameraPathDlg::CCameraPathDlg()
-    : m_openFilm([](const wxString& path) { shell::OpenDocument(path); }),
+    : m_chooseFilm(&ChooseFilm),
+      m_openFilm([](const wxString& path) { shell::OpenDocument(path); }),
       m_chooseCompression(&avi::ChooseCompression) {}
 
 CCameraPathDlg::~CCameraPathDlg() { DestroyWindow(); }
@@ -187,10 +197,8 @@ void CCameraPathDlg::Generate() {
     if (IsRunning() || CFlightRun::GetRunState() != CFlightRun::kIdle) return;
     if (!TakeValues()) return;
     FitKeysForRun();
-    wxFileDialog dialog(m_pWindow.get(), wxString(), m_strLastFilmFolder, kDefaultFilm, kFilmFilter,
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialog.ShowModal() != wxID_OK) return;
-    wxString path = dialog.GetPath();
+    wxString path;
+    if (!m_chooseFilm || !m_chooseFilm(m_pWindow.get(), true, m_strLastFilmFolder, path)) return;
     if (wxFileName(path).GetExt().empty()) path += ".avi";
     m_strLastFilmFolder = wxFileName(path).GetPath();
     // A film with frames is written in the compression the user picks now; cancelling is a
@@ -238,9 +246,8 @@ void CCameraPathDlg::StopRun() {
 }
 
 void CCameraPathDlg::Play() {
-    wxFileDialog dialog(m_pWindow.get(), wxString(), m_strLastFilmFolder, kDefaultFilm, kFilmFilter,
-                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (dialog.ShowModal() == wxID_OK && m_openFilm) m_openFilm(dialog.GetPath());
+    wxString path;
+    if (m_chooseFilm && m_chooseFilm(m_pWindow.get(), false, m_strLastFilmFolder, path) && m_openFilm) m_openFilm(path);
 }
 
 void CCameraPathDlg::ShowSliderPosition(int position, bool released) {

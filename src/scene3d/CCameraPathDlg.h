@@ -66,7 +66,11 @@ public:
     const wxString& GetLastFilmFolder() const { return m_strLastFilmFolder; }
     bool IsRunning() const { return m_run.IsRunning(); }
 
-    // Hooks for the desktop's player and the compression question (tests answer them).
+    // Hooks for the film's file dialog, the desktop's player and the compression question
+    // (tests answer them). The chooser starts in `folder` with the default name; false when
+    // cancelled.
+    using FilmChooser = std::function<bool(wxWindow* parent, bool save, const wxString& folder, wxString& path)>;
+    void SetFilmChooser(FilmChooser chooser) { m_chooseFilm = std::move(chooser); }
     using FilmOpener = std::function<void(const wxString& path)>;
     void SetFilmOpener(FilmOpener opener) { m_openFilm = std::move(opener); }
     using CompressionChooser = std::function<bool(wxWindow* parent, avi::Compression& compression)>;
@@ -87,6 +91,7 @@ private:
     wxWeakRef<C3DWindow> m_p3DWindow;
     wxWeakRef<CCameraPathWnd> m_pWindow;
     CFlightRun m_run;
+    FilmChooser m_chooseFilm;
     FilmOpener m_openFilm;
     CompressionChooser m_chooseCompression;
 };

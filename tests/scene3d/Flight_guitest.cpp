@@ -127,6 +127,74 @@ TEST_F(Flight3D, AStoppedExportLeavesNoFilm) {
     EXPECT_TRUE(fs::is_empty(dir.Path()));
 }
 
+TEST_F(Flight3D, GenerateAsksForTheFilmAndItsCompression) {
+    ASSERT_TRUE(Running());
+    testing_support::TempDir dir;
+    flight->AddKey();
+    PlaceCamera(15, 12, 0, -1, -0.5f, 0.2f);
+    flight->AddKey();
+    SetField(flight->GetWindow()->TotalTimeField(), "0.2");
+    const wxString folder = wxString::FromUTF8(dir.Path().string());
+
+    wxString answer;
+    std::vector<bool> saving;
+    wxString startFolder;
+    flight->SetFilmChooser([&](wxWindow*, bool save, const wxString& start, wxString& path) {
+        saving.push_back(save);
+        startFolder = start;
+        path = answer;
+        return !answer.empty();
+    });
+    Press(CCameraPathWnd::kGenerate);
+    EXPECT_EQ(saving, std::vector<bool>{true});
+    EXPECT_TRUE(messages.Calls().empty()) << "a cancelled file dialog is no failure";
+
+    int asked = 0;
+    flight->SetCompressionChooser([&](wxWindow*, avi::Compression&) { return ++asked, false; });
+    answer = folder + "/cancelled.avi";
+    Press(CCameraPathWnd::kGenerate);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(messages.Saw(wxString::FromUTF8("Wystąpił błąd podczas zapisu pliku avi.")));
+    EXPECT_FALSE(flight->IsRunning());
+    EXPECT_TRUE(fs::is_empty(dir.Path()));
+
+    flight->SetCompressionChooser([](wxWindow*, avi::Compression& compression) {
+        compression.codec = avi::Codec::Dib;
+        return true;
+    });
+    answer = folder + "/garden";
+    Press(CCameraPathWnd::kGenerate);
+    EXPECT_EQ(flight->GetFilmPath(), folder + "/garden.avi") << "the extension is added";
+    EXPECT_EQ(flight->GetLastFilmFolder(), folder);
+    WaitFor([&] { return !flight->IsRunning(); }, 4000);
+    avi::FilmInfo info;
+    std::string error;
+    ASSERT_TRUE(avi::ReadFilm(dir / "garden.avi", info, error)) << error;
+    EXPECT_EQ(info.frames.size(), 4u);
+    EXPECT_EQ(info.handler, "DIB ");
+
+    Press(CCameraPathWnd::kPlay);
+    EXPECT_EQ(saving.back(), false);
+    EXPECT_EQ(startFolder, folder) << "the last film folder";
+    EXPECT_EQ(opened.back(), answer);
+}
+
+TEST_F(Flight3D, APreviewFliesToTheEndOfTheSlider) {
+    ASSERT_TRUE(Running());
+    flight->AddKey();
+    PlaceCamera(15, 12, 0, -1, -0.5f, 0.2f);
+    flight->AddKey();
+    SetField(flight->GetWindow()->TotalTimeField(), "0.5");
+    Press(CCameraPathWnd::kPreview);
+    EXPECT_EQ(CFlightRun::GetRunState(), CFlightRun::kPreview);
+    Press(CCameraPathWnd::kAdd);
+    EXPECT_EQ(flight->Path().Keys().size(), 2u) << "the keys stay while the flight runs";
+    WaitFor([&] { return !flight->IsRunning(); }, 2000);
+    EXPECT_EQ(CFlightRun::GetRunState(), CFlightRun::kIdle);
+    EXPECT_EQ(flight->GetWindow()->Slider()->GetValue(), 100);
+    EXPECT_FLOAT_EQ(flight->Path().Keys()[1].time, 0.5f);
+}
+
 TEST_F(Flight3D, FieldsOutsideTheirRangeStopThePreview) {
     flight->AddKey();
     flight->AddKey();
