@@ -41,6 +41,12 @@ protected:
         camera->SetPosition(scene, x, y, z);
         camera->SetOrientation(scene, dx, dy, dz, 0, 1, 0);
     }
+    // From where the camera stands to a view from above the plot's right side.
+    void AddTwoKeys() {
+        flight->AddKey();
+        PlaceCamera(15, 12, 0, -1, -0.5f, 0.2f);
+        flight->AddKey();
+    }
     void Press(int id) { Click(flight->GetWindow()->FindWindow(id), wxEVT_BUTTON); }
     void SetField(wxTextCtrl* field, const char* value) { field->ChangeValue(value); }
 
@@ -84,9 +90,7 @@ TEST_F(Flight3D, AShortFlightBecomesAFilm) {
     ASSERT_TRUE(Running());
     testing_support::TempDir dir;
     PlaceCamera(-20, 3, -20, 1, -0.1f, 1);
-    flight->AddKey();
-    PlaceCamera(15, 12, 0, -1, -0.5f, 0.2f);
-    flight->AddKey();
+    AddTwoKeys();
     SetField(flight->GetWindow()->TotalTimeField(), "1");
     ASSERT_TRUE(flight->TakeValues());
     const wxString path = wxString::FromUTF8((dir / "flight.avi").string());
@@ -112,9 +116,7 @@ TEST_F(Flight3D, AShortFlightBecomesAFilm) {
 TEST_F(Flight3D, AStoppedExportLeavesNoFilm) {
     ASSERT_TRUE(Running());
     testing_support::TempDir dir;
-    flight->AddKey();
-    PlaceCamera(15, 12, 0, -1, -0.5f, 0.2f);
-    flight->AddKey();
+    AddTwoKeys();
     SetField(flight->GetWindow()->TotalTimeField(), "100");
     ASSERT_TRUE(flight->TakeValues());
     ASSERT_TRUE(flight->StartExport(wxString::FromUTF8((dir / "flight.avi").string()), {avi::Codec::Dib, 80}));
@@ -130,9 +132,7 @@ TEST_F(Flight3D, AStoppedExportLeavesNoFilm) {
 TEST_F(Flight3D, GenerateAsksForTheFilmAndItsCompression) {
     ASSERT_TRUE(Running());
     testing_support::TempDir dir;
-    flight->AddKey();
-    PlaceCamera(15, 12, 0, -1, -0.5f, 0.2f);
-    flight->AddKey();
+    AddTwoKeys();
     SetField(flight->GetWindow()->TotalTimeField(), "0.2");
     const wxString folder = wxString::FromUTF8(dir.Path().string());
 
@@ -181,9 +181,7 @@ TEST_F(Flight3D, GenerateAsksForTheFilmAndItsCompression) {
 
 TEST_F(Flight3D, APreviewFliesToTheEndOfTheSlider) {
     ASSERT_TRUE(Running());
-    flight->AddKey();
-    PlaceCamera(15, 12, 0, -1, -0.5f, 0.2f);
-    flight->AddKey();
+    AddTwoKeys();
     SetField(flight->GetWindow()->TotalTimeField(), "0.5");
     Press(CCameraPathWnd::kPreview);
     EXPECT_EQ(CFlightRun::GetRunState(), CFlightRun::kPreview);
