@@ -2,6 +2,7 @@
 
 #include "document/ProjectFileVersion.h"
 #include "elements/CPlanElement.h"
+#include "elements/CPlanObject.h"
 
 #include <map>
 
@@ -11,7 +12,9 @@ std::map<int, ElementReader>& Readers() {
     // Each element class adds its kind's reader to this table, e.g. {kKindRoad, &CRoad::ReadBlock}.
     // (Registering from a static object would be lost: the linker drops unreferenced members
     // of a static library.)
-    static std::map<int, ElementReader> readers = {};
+    static std::map<int, ElementReader> readers = {
+        {kKindObject, &CPlanObject::ReadBlock},
+    };
     return readers;
 }
 

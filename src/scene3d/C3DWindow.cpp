@@ -3,6 +3,7 @@
 #include "document/CVerdelDoc.h"
 #include "document/ScenePointers.h"
 #include "elements/CPlanElement.h"
+#include "elements/CPlanObject.h"
 #include "scene3d/C3DHostDlg.h"
 #include "scene3d/CNavigationKeys.h"
 #include "scene3d/CSkyDome.h"
@@ -133,6 +134,7 @@ bool C3DWindow::BuildScene(rm::Root* root, const rm::DevicePtr& device, const rm
 
 void C3DWindow::Cleanup() {
     if (m_pDoc) m_pDoc->m_elements.RemoveAll();
+    CPlanObject::DeleteGroundCoverPrototype();
     m_terrain.ReleaseAll();
     m_sky.ReleaseAll();
     ClearPickState();

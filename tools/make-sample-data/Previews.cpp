@@ -2,6 +2,7 @@
 // catalogue ("Obrazki/<name>.jpg") and the picture shown for a plant without one ("empty.jpg").
 // Each is a silhouette in the plant's form and colours on a plain background. The maker runs
 // without a display, so the pictures are drawn straight into image pixels.
+#include "PlantDrawing.h"
 #include "SampleData.h"
 
 #include "platform/fs/Paths.h"
@@ -101,10 +102,12 @@ private:
 
 class Canvas {
 public:
-    Canvas() : m_image(kSize, kSize, false) {
+    explicit Canvas(Rgb background = kBackground) : m_image(kSize, kSize, false) {
         unsigned char* p = m_image.GetData();
-        for (int i = 0; i < kSize * kSize; ++i, p += 3) Put(p, kBackground);
+        for (int i = 0; i < kSize * kSize; ++i, p += 3) Put(p, background);
     }
+
+    const wxImage& Image() const { return m_image; }
 
     void Ellipse(double cx, double cy, double rx, double ry, Rgb c, double angle = 0) {
         const double ca = std::cos(angle), sa = std::sin(angle), reach = std::max(rx, ry);
@@ -177,7 +180,7 @@ private:
 
 // What the drawing needs of a catalogue line.
 struct Plant {
-    std::string latin, kind, group, habit, leaf, flower;
+    std::string latin, kind, group, habit, leaf, flower, autumn;
     double height = 1;
     bool Has(const std::string& text, const char* word) const { return text.find(word) != std::string::npos; }
     bool HabitIs(const char* word) const { return Has(habit, word); }
@@ -425,10 +428,13 @@ void Flowers(Canvas& c, Random& rnd, const Plant& plant, const Palette& p) {
     }
 }
 
-void DrawPlant(Canvas& c, const Plant& plant) {
-    Random rnd(plant.latin);
+Palette PaletteOf(const Plant& plant) {
     const std::vector<Rgb> leaf = Colours(plant.leaf);
-    const Palette p{leaf.empty() ? Rgb{62, 146, 52} : leaf.front(), Colours(plant.flower)};
+    return {leaf.empty() ? Rgb{62, 146, 52} : leaf.front(), Colours(plant.flower)};
+}
+
+void DrawPlant(Canvas& c, const Plant& plant, const Palette& p) {
+    Random rnd(plant.latin);
     if (plant.GroupIs("wodne")) WaterPlant(c, rnd, plant, p);
     else if (plant.GroupIs("drzewa iglaste")) ConiferTree(c, rnd, plant, p);
     else if (plant.GroupIs("krzewy iglaste")) ConiferShrub(c, rnd, plant, p);
@@ -458,6 +464,36 @@ bool Fail(const char* what, const std::filesystem::path& path) {
 
 }  // namespace
 
+wxImage DrawPlantPicture(const std::vector<std::string>& col, PlantPictureSeason season, bool fromAbove) {
+    Plant plant{col[1], col[5], col[6], col[7], col[14], col[18], col[16]};
+    text::ParseDouble(col[10], plant.height);
+    Palette p = PaletteOf(plant);
+    switch (season) {
+        case PlantPictureSeason::Summer: p.flowers.clear(); break;
+        case PlantPictureSeason::Bloom: break;
+        case PlantPictureSeason::Autumn: {
+            const std::vector<Rgb> autumn = Colours(plant.autumn);
+            p.leaf = autumn.empty() ? Mix(p.leaf, kTrunk, 0.35) : autumn.front();
+            p.flowers.clear();
+            break;
+        }
+        case PlantPictureSeason::Winter:
+            p.leaf = Mix(p.leaf, {236, 240, 246}, 0.6);
+            p.flowers.clear();
+            break;
+    }
+    // Black is the billboards' see-through colour.
+    Canvas canvas(Rgb{0, 0, 0});
+    if (fromAbove) {
+        Random rnd(plant.latin + "/");
+        Crown(canvas, rnd, p.leaf, kSize / 2.0, kSize / 2.0, kSize * 0.45, kSize * 0.45);
+        Blossoms(canvas, rnd, p, kSize / 2.0, kSize / 2.0, kSize * 0.4, kSize * 0.4, rnd.Int(14, 30), 4);
+    } else {
+        DrawPlant(canvas, plant, p);
+    }
+    return canvas.Image();
+}
+
 bool MakePreviews(const SampleContext& ctx) {
     wxInitializer toolkit;
     if (!toolkit.IsOk()) return Fail("cannot start the image library", ctx.output);
@@ -479,10 +515,10 @@ bool MakePreviews(const SampleContext& ctx) {
         // Column 32 names the picture; the preview has its name with "jpg" for the extension.
         const std::string& picture = col[31];
         if (picture.size() < 5) continue;
-        Plant plant{col[1], col[5], col[6], col[7], col[14], col[18]};
+        Plant plant{col[1], col[5], col[6], col[7], col[14], col[18], col[16]};
         text::ParseDouble(col[10], plant.height);
         Canvas canvas;
-        DrawPlant(canvas, plant);
+        DrawPlant(canvas, plant, PaletteOf(plant));
         const std::filesystem::path target = folder / (picture.substr(0, picture.size() - 3) + "jpg");
         if (!canvas.Save(target)) return Fail("cannot write", target);
     }

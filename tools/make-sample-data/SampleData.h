@@ -13,6 +13,7 @@ struct SampleContext {
 bool MakeFolders(const SampleContext& ctx);
 bool MakeCatalogue(const SampleContext& ctx);
 bool MakePreviews(const SampleContext& ctx);
+bool MakePlantPictures(const SampleContext& ctx);
 bool MakeGroundTextures(const SampleContext& ctx);
 bool MakeSkyPack(const SampleContext& ctx);
 bool MakeMachineSettings(const SampleContext& ctx);

@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
         MakeFolders,
         MakeCatalogue,
         MakePreviews,
+        MakePlantPictures,
         MakeGroundTextures,
         MakeSkyPack,
         MakeMachineSettings,

@@ -1,0 +1,3 @@
+#include "elements/PlanPrintFrame.h"
+
+PlanPrintFrame g_planPrintFrame;

@@ -1,0 +1,88 @@
+#include "elements/PlantSeasons.h"
+
+#include "catalogue/MonthWords.h"
+#include "catalogue/PlantRecord.h"
+
+namespace plantseason {
+
+int PlantKindOf(const PlantRecord& record) {
+    if (!record.m_bSeasonalPictures) return kSinglePicture;
+    if (record.m_strGroundCover == "Bodendecker") return kGroundCover;
+    if (!record.m_strGroundCover.empty()) return kFlatPicture;
+    return kCrossedQuads;
+}
+
+bool DiesBack(const PlantRecord& record) {
+    const wxString& kind = record.m_strKind;
+    return kind == "bylina" || kind == "zielne" || kind == "byliny" || record.m_strGroup == "warzywa";
+}
+
+std::vector<wxString> PictureNames(const PlantRecord& record, int plantKind) {
+    if (plantKind == kSinglePicture) return {record.m_strPictureName};
+    const wxString& name = record.m_strSeasonPicturesName;
+    const wxString base = name.length() > 4 ? name.Left(name.length() - 4) : wxString();
+    if (plantKind == kCrossedQuads) return {name, base + "_B.bmp", base + "_H.bmp", base + "_W.bmp"};
+
+    bool autumn = true, winter = true;
+    if (DiesBack(record)) {
+        autumn = record.m_strGroup == "trawa" || !record.m_strAutumnColour.empty();
+        winter = record.m_strGroup == "trawa";
+    }
+    std::vector<wxString> names = {name, base + "_b.bmp", autumn ? base + "_h.bmp" : wxString(),
+                                   winter ? base + "_w.bmp" : wxString()};
+    if (plantKind == kFlatPicture) {
+        names.push_back(base + "_hor.bmp");
+        names.push_back(base + "_b_hor.bmp");
+        names.push_back(autumn ? base + "_h_hor.bmp" : wxString());
+        names.push_back(winter ? base + "_w_hor.bmp" : wxString());
+    }
+    return names;
+}
+
+const char* ArchiveName(int plantKind) { return plantKind == kSinglePicture ? "plants2.dat" : "plants.dat"; }
+
+void ParseBloomPeriod(const wxString& floweringTime, int& from, int& to) {
+    if (floweringTime.empty()) {
+        from = to = -1;
+        return;
+    }
+    wxString text = floweringTime;
+    months::TrimLeadingBlanks(text);
+    months::RemovePrefix(text, months::kEndOf);
+    months::RemovePrefix(text, months::kBeginningOf);
+    months::RemovePrefix(text, months::kMiddleOf);
+    months::TrimLeadingBlanks(text);
+    size_t length = 0;
+    const int first = months::MatchMonthWord(text, &length);
+    if (first) text.erase(0, length);
+    months::TrimLeadingBlanks(text);
+    if (text.find('-') != wxString::npos) {
+        text.erase(0, 1);
+        months::TrimLeadingBlanks(text);
+    }
+    from = first;
+    if (text.empty()) {
+        to = from;
+        return;
+    }
+    const bool beginning = months::RemovePrefix(text, months::kBeginningOf);
+    months::RemovePrefix(text, months::kEndOf);
+    months::RemovePrefix(text, months::kMiddleOf);
+    months::TrimLeadingBlanks(text);
+    const int end = months::MatchMonthWord(text);
+    to = beginning ? end - 1 : end;
+}
+
+int ChoosePicture(int plantKind, int month, int bloomFrom, int bloomTo, const std::vector<wxString>& names) {
+    if (plantKind == kSinglePicture) return kSummer;
+    if (bloomFrom <= month && month <= bloomTo) return kBloom;
+    if (month >= 4 && month <= 9) return kSummer;
+    const bool autumnMonth = month == 10 || month == 11;
+    if (plantKind == kCrossedQuads) return autumnMonth ? kAutumn : kWinter;
+    auto has = [&names](int index) { return index < static_cast<int>(names.size()) && !names[index].empty(); };
+    if (autumnMonth && has(kAutumn)) return kAutumn;
+    if ((month == 12 || month <= 3) && has(kWinter)) return kWinter;
+    return -1;
+}
+
+}  // namespace plantseason
