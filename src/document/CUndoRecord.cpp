@@ -7,6 +7,7 @@
 #include "document/CTerrainTextures.h"
 #include "document/CVerdelDoc.h"
 #include "document/ScenePointers.h"
+#include "document/TerrainSeason.h"
 #include "elements/CElementState.h"
 #include "elements/CPlanElement.h"
 #include "platform/fs/Paths.h"
@@ -16,8 +17,6 @@
 namespace {
 
 constexpr int kMsgPictureLoadFailed = 61450;
-
-bool IsWinterMonth(int month) { return month == 12 || (month >= 1 && month <= 3); }
 
 // A background name without a folder is a picture of the textures' "eigene" folder, as the
 // project file stores it.
@@ -137,14 +136,7 @@ void CUndoRecord::ApplyMonth() {
         const int month = item->m_nValue;
         m_pDoc->m_nMonth = month;
         m_pDoc->m_elements.UpdateSeason();
-        CTerrainTextures* terrain = g_pTerrainMesh;
-        if (!terrain) continue;
-        const bool winter = IsWinterMonth(month);
-        if (winter == terrain->m_bWinter) continue;
-        terrain->m_bWinter = winter;
-        terrain->SetTextures(terrain->InnerName(), terrain->OuterName());
-        if (g_pSkyDome) g_pSkyDome->SetGroundTexture(terrain->OuterName());
-        m_pDoc->RebuildTerrainTexture();
+        season::SwitchTerrain(*m_pDoc, month);
     }
 }
 

@@ -1,6 +1,9 @@
 #include "scene3d/C3DProjectWindows.h"
 
+#include "document/CVerdelDoc.h"
 #include "planview/CVerdelView.h"
+#include "scene3d/CSkyTextureDlg.h"
+#include "scene3d/CTerrainTextureDlg.h"
 
 C3DProjectWindows::~C3DProjectWindows() {
     if (m_pPanel) m_pPanel->Destroy();
@@ -10,6 +13,11 @@ void C3DProjectWindows::Create(wxWindow* owner, CToolView& pane, wxWindow* planV
                                const CToolView::PanelMaker& palette, const CToolView::PanelMaker& coordinates,
                                C3DControlPanel::Hooks hooks, std::function<bool()> designMode) {
     m_host.SetView(planView, doc, std::move(designMode));
+    if (!hooks.chooseGroundTextures) hooks.chooseGroundTextures = &CTerrainTextureDlg::Choose;
+    if (!hooks.chooseSkyPicture)
+        hooks.chooseSkyPicture = [doc](wxWindow* parent, int& skyId) {
+            return CSkyTextureDlg::Choose(parent, doc ? &doc->m_resourceLibrary : nullptr, skyId);
+        };
     pane.InitPanels(
         [&](wxWindow* parent) {
             auto* panel = new C3DControlPanel(parent, m_panelState);

@@ -24,7 +24,9 @@ public:
     C3DProjectWindows& operator=(const C3DProjectWindows&) = delete;
 
     // `owner` is the main window; the host floats at the lower right of `pane`. The palette
-    // and the coordinates bar come from their own makers (empty while they do not exist).
+    // and the coordinates bar come from their own makers (empty while they do not exist). The
+    // panel's ground and sky buttons choose through the terrain texture and sky texture
+    // dialogs unless `hooks` says otherwise.
     void Create(wxWindow* owner, CToolView& pane, wxWindow* planView, CVerdelDoc* doc,
                 const CToolView::PanelMaker& palette, const CToolView::PanelMaker& coordinates,
                 C3DControlPanel::Hooks hooks = {}, std::function<bool()> designMode = {});

@@ -1,5 +1,6 @@
 #include "scene3d/CFogDlg.h"
 
+#include "controls/IntRangeField.h"
 #include "platform/text/Text.h"
 #include "platform/ui/MessageBox.h"
 #include "scene3d/SceneFog.h"
@@ -62,9 +63,7 @@ CFogDlg::CFogDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, U("Właściwośc
     m_pSwatch->Bind(wxEVT_PAINT, &CFogDlg::OnSwatchPaint, this);
 }
 
-wxString CFogDlg::RangeMessage(int low, int high) {
-    return wxString::Format(U("Wprowadź liczbę całkowitą z zakresu od %d do %d."), low, high);
-}
+wxString CFogDlg::RangeMessage(int low, int high) { return intfield::RangeMessage(low, high); }
 
 bool CFogDlg::TransferDataToWindow() {
     m_pGrey->SetValue(m_nGrey);

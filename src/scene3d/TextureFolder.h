@@ -1,0 +1,29 @@
+// The picture lists of the texture dialogs: the files of one subfolder of the textures folder
+// ("\terrain", "\landscapes", "\photos", "\solids") and how a current name is found in them.
+#pragma once
+
+#include <wx/string.h>
+
+#include <vector>
+
+namespace texturefolder {
+
+// The textures folder's subfolder (separators '\' or '/', any case) as it is on disk; when it
+// does not exist, the path it was looked for under, and `exists` (when given) is false.
+wxString SubfolderPath(const wxString& subfolder, bool* exists = nullptr);
+
+// Every entry of `folder` that is not itself a folder, sorted ignoring case as a sorted list
+// box shows them. False when the folder cannot be read.
+bool ListPictures(const wxString& folder, std::vector<wxString>& names);
+
+// A sorted list box's search from the top: the first name that begins with `name`, ignoring
+// case (so an exact name is found before its longer relatives). 0 when none does.
+int FindEntry(const std::vector<wxString>& names, const wxString& name);
+
+// `folder` + '/' + `name`.
+wxString PicturePath(const wxString& folder, const wxString& name);
+
+// What a dialog says when its folder is missing.
+wxString MissingFolderMessage(const wxString& folder);
+
+}  // namespace texturefolder
