@@ -63,7 +63,6 @@ CVerdelView::CVerdelView(wxWindow* parent, CVerdelDoc* doc)
 
     Bind(wxEVT_PAINT, &CVerdelView::OnPaint, this);
     Bind(wxEVT_SIZE, &CVerdelView::OnSize, this);
-    Bind(wxEVT_MOTION, &CVerdelView::OnMouseMove, this);
     Bind(wxEVT_SCROLLWIN_TOP, &CVerdelView::OnScroll, this);
     Bind(wxEVT_SCROLLWIN_BOTTOM, &CVerdelView::OnScroll, this);
     Bind(wxEVT_SCROLLWIN_LINEUP, &CVerdelView::OnScroll, this);
@@ -179,14 +178,6 @@ void CVerdelView::SyncRulers() {
     const wxPoint scroll = GetViewStart();
     if (CRulerView* vertical = frame->GetRuler(0)) vertical->SetScrollPos(0, scroll.y);
     if (CRulerView* horizontal = frame->GetRuler(1)) horizontal->SetScrollPos(1, scroll.x);
-}
-
-void CVerdelView::OnMouseMove(wxMouseEvent& event) {
-    event.Skip();
-    if (CMainFrame* frame = MainFrame()) {
-        if (CRulerView* vertical = frame->GetRuler(0)) vertical->TrackMouseY(event.GetY());
-        if (CRulerView* horizontal = frame->GetRuler(1)) horizontal->TrackMouseX(event.GetX());
-    }
 }
 
 void CVerdelView::OnScroll(wxScrollWinEvent& event) {

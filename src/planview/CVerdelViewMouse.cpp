@@ -4,6 +4,8 @@
 // editor and the right button's release are handed on through the tool hooks.
 #include "planview/CVerdelView.h"
 
+#include "app/CMainFrame.h"
+#include "app/CRulerView.h"
 #include "document/CPlanLabel.h"
 #include "document/CUndoRecord.h"
 #include "document/CVerdelDoc.h"
@@ -358,7 +360,10 @@ void CVerdelView::OnMouseMove(int flags, int x, int y) {
     if (g_bStartingUp || m_bSetupPending || !GetDocument()) return;
     float mx = 0.0f, my = 0.0f;
     ClientToMetres(x, y, mx, my);
-    // The rulers mark the mouse from their own handler of the same event.
+    if (CMainFrame* main = MainFrame()) {
+        if (CRulerView* vertical = main->GetRuler(0)) vertical->TrackMouseY(y);
+        if (CRulerView* horizontal = main->GetRuler(1)) horizontal->TrackMouseX(x);
+    }
     wxString position;
     if (m_planAids.m_bGridShown) {
         UpdateCursorOverlay(x, y);
