@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <wx/uiaction.h>
 
+#include <map>
 #include <vector>
 
 namespace {
@@ -202,6 +203,60 @@ TEST_F(PlanMouse, ALabelTakesThePressBeforeThePlantUnderIt) {
     EXPECT_TRUE(Plant(0)->m_bActive);
     view->m_nMode = 1;
     view->ShowLabels(true);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlanMouse, TheLocalFrameIsMovedByItsOriginAndTurnedByItsAxisTips) {
+    std::map<int, wxString> fields;
+    view->GetToolHooks().setField = [&](int field, const wxString& text) { fields[field] = text; };
+    CCoordFrame& frameAids = view->m_planAids.m_localFrame;
+    frameAids.SetOrigin(10, 10);
+    Paint();  // the axes are drawn, and their tips known, once the frame left its default
+    const wxPoint origin = view->MetresToClient(10, 10);
+    view->OnLButtonDown(plansel::kLeftButton, origin.x, origin.y);
+    EXPECT_TRUE(view->m_edit.frameOriginDrag);
+    EXPECT_EQ(fields[kFieldGlobalX], "10.00");
+    const wxPoint to = view->MetresToClient(20, 15);
+    view->OnMouseMove(plansel::kLeftButton, to.x, to.y);
+    view->OnLButtonUp(0, to.x, to.y);
+    float x = 0, y = 0;
+    view->ClientToMetres(to.x, to.y, x, y);
+    EXPECT_FLOAT_EQ(frameAids.m_origin.x, x);
+    EXPECT_FLOAT_EQ(frameAids.m_origin.y, y);
+    // A move without the button leaves the origin where it was let go.
+    view->OnMouseMove(0, origin.x, origin.y);
+    EXPECT_FLOAT_EQ(frameAids.m_origin.x, x);
+
+    // The Y tip dragged straight to the right of the origin gives -90, straight below 180.
+    Paint();
+    const wxPoint yTip = frameAids.m_yTip - view->GetViewStart();
+    view->OnLButtonDown(plansel::kLeftButton, yTip.x, yTip.y);
+    EXPECT_TRUE(view->m_edit.axisTipDrag);
+    EXPECT_FALSE(view->m_edit.frameOriginDrag);
+    const wxPoint o = view->MetresToClient(frameAids.m_origin.x, frameAids.m_origin.y);
+    view->OnMouseMove(plansel::kLeftButton, o.x + 60, o.y);
+    EXPECT_EQ(frameAids.m_nAngle, -90);
+    EXPECT_EQ(fields[kFieldAngle], "-90");
+    view->OnMouseMove(plansel::kLeftButton, o.x, o.y + 60);
+    EXPECT_EQ(frameAids.m_nAngle, 180);
+    view->OnLButtonUp(0, o.x, o.y + 60);
+    EXPECT_FALSE(view->m_edit.axisTipDrag);
+
+    // While the dimension tool is on, the press on the origin is the tool's.
+    view->m_planAids.m_nLineTool = kDimensionLine;
+    view->OnLButtonDown(plansel::kLeftButton, o.x, o.y);
+    EXPECT_FALSE(view->m_edit.frameOriginDrag);
+    EXPECT_EQ(view->m_planAids.GetDimensionLines().size(), 1u);
+    view->OnLButtonUp(0, o.x, o.y);
+    // The right press takes the unfinished line back and switches the tool off.
+    view->OnRButtonDown(0, o.x, o.y);
+    EXPECT_TRUE(view->m_planAids.GetDimensionLines().empty());
+    EXPECT_EQ(view->m_planAids.m_nLineTool, kNoLineTool);
+    view->OnRButtonUp(0, o.x, o.y);
+    view->GetToolHooks() = PlanToolHooks();
 }
 
 }  // namespace
