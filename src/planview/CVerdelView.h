@@ -253,6 +253,7 @@ private:
     void OnEmptyPlanPress();
     void OnSelectMove(int flags, int x, int y);
     void OnSelectDoubleClick(int x, int y);
+    void EndPressForDialog();
     void ShowPositionOnBar(float x, float y);
     void SetBarField(int field, const wxString& text);
     void EnableLocalFrameButton();

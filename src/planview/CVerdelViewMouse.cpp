@@ -503,15 +503,25 @@ void CVerdelView::OnSelectDoubleClick(int x, int y) {
     float px = 0.0f, py = 0.0f;
     PlotCentred(WorkingPoint(x, y), px, py);
     if (CPlanLabel* label = doc->m_labels.HitTest(px, py)) {
+        EndPressForDialog();
         if (EditLabel(label) && m_toolHooks.updatePaletteButtons) m_toolHooks.updatePaletteButtons();
         Refresh();
         return;
     }
     CPlanElement* element = doc->m_elements.HitTest(px, py);
     if (!element) return;
+    EndPressForDialog();
     if (element->m_nKind == kKindFlowerBed && m_toolHooks.setBedClickPoint)
         m_toolHooks.setBedClickPoint(*element, CPointF(px, py));
     if (!element->IsLocked() && m_toolHooks.editProperties) m_toolHooks.editProperties(element->GetId());
+}
+
+void CVerdelView::EndPressForDialog() {
+    // The double click's own press holds the mouse; a dialog must not find it held, and the
+    // release that follows the dialog does nothing.
+    if (HasCapture()) ReleaseMouse();
+    m_bLeftButtonHeld = false;
+    m_nDragState = kDragNone;
 }
 
 // --- right button ---------------------------------------------------------------------------

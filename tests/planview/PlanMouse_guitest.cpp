@@ -10,12 +10,16 @@
 #include "document/CUndoRecord.h"
 #include "document/CVerdelDoc.h"
 #include "elements/CPlanObject.h"
+#include "planview/CLabelTextDlg.h"
 #include "planview/CVerdelView.h"
 #include "planview/PlanSelection.h"
 #include "../support/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <wx/testing.h>
 #include <wx/uiaction.h>
+
+#include <functional>
 
 #include <map>
 #include <vector>
@@ -23,6 +27,21 @@
 namespace {
 
 using testing_support::Pump;
+
+// Answers the label dialog with a text.
+class LabelAnswer : public wxExpectModalBase<CLabelTextDlg, LabelAnswer> {
+public:
+    explicit LabelAnswer(wxString text) : m_text(std::move(text)) {}
+
+protected:
+    int OnInvoked(CLabelTextDlg* dialog) const override {
+        dialog->SetText(m_text);
+        return wxID_OK;
+    }
+
+private:
+    wxString m_text;
+};
 
 class PlanMouse : public ::testing::Test {
 protected:
@@ -189,6 +208,16 @@ TEST_F(PlanMouse, ALabelTakesThePressBeforeThePlantUnderIt) {
     EXPECT_EQ(doc->m_undo.GetNewest()->m_nKind, kUndoLabelMoved);
     view->OnLButtonUp(0, at.x, at.y);
     EXPECT_EQ(view->m_nDragState, kDragNone);
+
+    // A double click edits its text; an empty text leaves it as it was.
+    view->OnLButtonDown(0, at.x, at.y);
+    wxTEST_DIALOG(view->OnLButtonDblClk(0, at.x, at.y), LabelAnswer(wxString()));
+    EXPECT_EQ(label->m_strText, "Klon");
+    EXPECT_FALSE(view->m_bLeftButtonHeld);  // the release after the dialog does nothing
+    view->OnLButtonUp(0, at.x, at.y);
+    wxTEST_DIALOG(view->OnLButtonDblClk(0, at.x, at.y), LabelAnswer(wxString::FromUTF8("Klon polny")));
+    EXPECT_EQ(label->m_strText, wxString::FromUTF8("Klon polny"));
+    EXPECT_EQ(doc->m_undo.GetNewest()->m_nKind, kUndoLabelRetitled);
 
     // With the labels hidden the plant is picked, and starts its drag at once.
     view->ShowLabels(false);
