@@ -63,7 +63,6 @@ CVerdelView::CVerdelView(wxWindow* parent, CVerdelDoc* doc)
 
     Bind(wxEVT_PAINT, &CVerdelView::OnPaint, this);
     Bind(wxEVT_SIZE, &CVerdelView::OnSize, this);
-    Bind(wxEVT_MOTION, &CVerdelView::OnMouseMove, this);
     Bind(wxEVT_SCROLLWIN_TOP, &CVerdelView::OnScroll, this);
     Bind(wxEVT_SCROLLWIN_BOTTOM, &CVerdelView::OnScroll, this);
     Bind(wxEVT_SCROLLWIN_LINEUP, &CVerdelView::OnScroll, this);
@@ -77,6 +76,7 @@ CVerdelView::CVerdelView(wxWindow* parent, CVerdelDoc* doc)
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnViewZoomIn(); }, ids::ID_VIEW_ZOOM_IN);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnViewZoomOut(); }, ids::ID_VIEW_ZOOM_OUT);
     m_wakeTimer.Start(kWakeMs);
+    BindMouseEvents();
 }
 
 CVerdelView::~CVerdelView() {
@@ -178,14 +178,6 @@ void CVerdelView::SyncRulers() {
     const wxPoint scroll = GetViewStart();
     if (CRulerView* vertical = frame->GetRuler(0)) vertical->SetScrollPos(0, scroll.y);
     if (CRulerView* horizontal = frame->GetRuler(1)) horizontal->SetScrollPos(1, scroll.x);
-}
-
-void CVerdelView::OnMouseMove(wxMouseEvent& event) {
-    event.Skip();
-    if (CMainFrame* frame = MainFrame()) {
-        if (CRulerView* vertical = frame->GetRuler(0)) vertical->TrackMouseY(event.GetY());
-        if (CRulerView* horizontal = frame->GetRuler(1)) horizontal->TrackMouseX(event.GetX());
-    }
 }
 
 void CVerdelView::OnScroll(wxScrollWinEvent& event) {
@@ -513,7 +505,8 @@ bool CVerdelView::EditLabel(CPlanLabel* label) {
     CLabelTextDlg dialog(this, label->m_strText);
     {
         ui::ModalScope modal;
-        if (dialog.ShowModal() != wxID_OK) return false;
+        // An empty text would leave a label nobody can see or pick.
+        if (dialog.ShowModal() != wxID_OK || dialog.GetText().empty()) return false;
     }
     doc->RetitleLabel(label, dialog.GetText());
     Refresh();

@@ -17,6 +17,7 @@
 #include "planview/CPlanOverlay.h"
 #include "planview/PlanCamera.h"
 #include "planview/PlanDrawingRules.h"
+#include "planview/PlanEditState.h"
 #include "planview/PlanGeometry.h"
 #include "planview/PlanViewport.h"
 
@@ -38,6 +39,8 @@ class CPlanLabel;
 class CPlotSizeDlg;
 class CVerdelDoc;
 class wxDC;
+class wxKeyEvent;
+class wxMouseEvent;
 
 // True from the plan view's construction until the first project is set up or opened; the
 // plan paints grey meanwhile and most commands are grey.
@@ -120,6 +123,29 @@ public:
     void ShowLabels(bool shown);
     bool AreLabelsShown() const { return m_bLabelsShown; }
 
+    // The mouse and the keys on the plan, by mode and tool. `flags` are plansel::MouseFlags;
+    // points are client pixels. The window's events arrive here; tests call them directly.
+    void OnLButtonDown(int flags, int x, int y);
+    void OnLButtonUp(int flags, int x, int y);
+    void OnMouseMove(int flags, int x, int y);
+    void OnLButtonDblClk(int flags, int x, int y);
+    void OnRButtonDown(int flags, int x, int y);
+    void OnRButtonUp(int flags, int x, int y);
+    void OnKeyDown(int key);
+    // Every selected element as one undo step (the Del key, command 32784).
+    void OnObjectDeleteSelected();
+    // One element as one undo step; the caller repaints.
+    void DeleteElement(int id);
+    void StartGroupSelectionTool() { m_nTool = 6; }
+    // The cursor after snapping, kept in m_snappedCursor: the grid point it snaps to while
+    // the grid is shown, else the mouse.
+    void UpdateCursorOverlay(int x, int y);
+    // Where a message acts: the snapped cursor while the grid is shown, else the mouse.
+    wxPoint WorkingPoint(int x, int y) const;
+    void SetToolHooks(PlanToolHooks hooks) { m_toolHooks = std::move(hooks); }
+    PlanToolHooks& GetToolHooks() { return m_toolHooks; }
+    PlanEditState m_edit;
+
     // Neighbours that come later or from elsewhere; each may be left empty. Without an
     // automatic save of its own the view has the document save itself to its default path.
     void Set3DWindow(C3DIdleClient* window) { m_p3DWindow = window; }
@@ -172,8 +198,6 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnScroll(wxScrollWinEvent& event);
-    // The rulers mark where the mouse is.
-    void OnMouseMove(wxMouseEvent& event);
     void OnWakeTimer(wxTimerEvent& event);
     // The main window around the view; null while the view stands in another frame.
     CMainFrame* MainFrame() const;
@@ -217,4 +241,23 @@ private:
     AutoSave m_autoSave;
     CameraSource m_cameraSource;
     ObjectLibrary m_objectLibrary;
+
+    // The mouse handling's own steps (CVerdelViewMouse.cpp).
+    void BindMouseEvents();
+    void OnMouseEvent(wxMouseEvent& event);
+    void OnKeyEvent(wxKeyEvent& event);
+    // True when the press ended early (nothing else follows it).
+    bool OnDesignPress(int flags, int x, int y);
+    bool OnSelectPress(int flags, int x, int y);
+    bool OnElementPress(CPlanElement& picked, int x, int y);
+    void OnEmptyPlanPress();
+    void OnSelectMove(int flags, int x, int y);
+    void OnSelectDoubleClick(int x, int y);
+    void EndPressForDialog();
+    void ShowPositionOnBar(float x, float y);
+    void SetBarField(int field, const wxString& text);
+    void EnableLocalFrameButton();
+    void PlotCentred(wxPoint client, float& x, float& y) const;
+    void Render3D();
+    PlanToolHooks m_toolHooks;
 };

@@ -30,6 +30,7 @@ enum Command : int {
     ID_EDIT_GROUP = 32808,
     ID_EDIT_UNGROUP = 32809,
     ID_EDIT_BITMAP = 32806,
+    ID_OBJECT_DELETE = 32784,  // the Del key on the plan and in 3D
 
     // View menu
     ID_VIEW_SHOW_ALL = 32771,
