@@ -10,7 +10,9 @@ cmake --build "$build"
 
 export GDK_BACKEND=x11
 export NO_AT_BRIDGE=1
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
+# The runtime's __tls_get_addr interceptor can mistake a dynamic TLS block (GL driver threads)
+# for an old glibc layout and crash the leak checker at exit; leaks are still checked without it.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$here/tests/support/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$here/tests/support/ubsan.supp"
 export LIBGL_ALWAYS_SOFTWARE=1

@@ -188,8 +188,8 @@ void CMainFrame::CreateClientPanes() {
     m_wndOuterSplitter->SetPane(0, 0, m_wndInnerSplitter);
     m_wndOuterSplitter->SetPane(0, 1, new CToolView(m_wndOuterSplitter));
     m_wndInnerSplitter->SetPane(0, 0, new CRulerCornerView(m_wndInnerSplitter));
-    auto* horizontal = new CRulerView(m_wndInnerSplitter);
-    auto* vertical = new CRulerView(m_wndInnerSplitter);
+    auto* horizontal = new CRulerView(m_wndInnerSplitter, wxGetApp().GetDocument());
+    auto* vertical = new CRulerView(m_wndInnerSplitter, wxGetApp().GetDocument());
     m_wndInnerSplitter->SetPane(0, 1, horizontal);
     m_wndInnerSplitter->SetPane(1, 0, vertical);
     m_wndInnerSplitter->SetPane(1, 1, new CVerdelView(m_wndInnerSplitter, wxGetApp().GetDocument()));

@@ -1,6 +1,7 @@
 #include "planview/CVerdelView.h"
 
 #include "app/CMainFrame.h"
+#include "app/CRulerView.h"
 #include "app/CToolView.h"
 #include "app/CVerdelApp.h"
 #include "document/CPlanLabel.h"
@@ -62,6 +63,7 @@ CVerdelView::CVerdelView(wxWindow* parent, CVerdelDoc* doc)
 
     Bind(wxEVT_PAINT, &CVerdelView::OnPaint, this);
     Bind(wxEVT_SIZE, &CVerdelView::OnSize, this);
+    Bind(wxEVT_MOTION, &CVerdelView::OnMouseMove, this);
     Bind(wxEVT_SCROLLWIN_TOP, &CVerdelView::OnScroll, this);
     Bind(wxEVT_SCROLLWIN_BOTTOM, &CVerdelView::OnScroll, this);
     Bind(wxEVT_SCROLLWIN_LINEUP, &CVerdelView::OnScroll, this);
@@ -171,7 +173,19 @@ void CVerdelView::OnViewZoomOut() {
 }
 
 void CVerdelView::SyncRulers() {
-    // The rulers take the scroll position here once they show one; the plan needs nothing.
+    CMainFrame* frame = MainFrame();
+    if (!frame) return;
+    const wxPoint scroll = GetViewStart();
+    if (CRulerView* vertical = frame->GetRuler(0)) vertical->SetScrollPos(0, scroll.y);
+    if (CRulerView* horizontal = frame->GetRuler(1)) horizontal->SetScrollPos(1, scroll.x);
+}
+
+void CVerdelView::OnMouseMove(wxMouseEvent& event) {
+    event.Skip();
+    if (CMainFrame* frame = MainFrame()) {
+        if (CRulerView* vertical = frame->GetRuler(0)) vertical->TrackMouseY(event.GetY());
+        if (CRulerView* horizontal = frame->GetRuler(1)) horizontal->TrackMouseX(event.GetX());
+    }
 }
 
 void CVerdelView::OnScroll(wxScrollWinEvent& event) {

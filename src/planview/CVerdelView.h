@@ -172,6 +172,8 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnScroll(wxScrollWinEvent& event);
+    // The rulers mark where the mouse is.
+    void OnMouseMove(wxMouseEvent& event);
     void OnWakeTimer(wxTimerEvent& event);
     // The main window around the view; null while the view stands in another frame.
     CMainFrame* MainFrame() const;

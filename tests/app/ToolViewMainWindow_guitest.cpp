@@ -64,13 +64,9 @@ TEST(ToolViewMainWindow, ShowsThePanelsAndTheFloating3DViewAtThePanesLowerRight)
 
     host.Render();
     Pump(200);
-    const auto folder = std::filesystem::path(HORTIVO_BINARY_DIR);
-    std::filesystem::create_directories(folder);
     const wxRect r = frame->GetScreenRect();
-    const std::string command = "import -window root -crop " + std::to_string(r.width) + "x" +
-                                std::to_string(r.height) + "+" + std::to_string(r.x) + "+" + std::to_string(r.y) +
-                                " " + (folder / "main-window.png").string();
-    wxExecute(wxString::FromUTF8(command), wxEXEC_SYNC);
+    testing_support::SaveScreenPicture(std::filesystem::path(HORTIVO_BINARY_DIR) / "main-window.png", r.x, r.y,
+                                       r.width, r.height);
 
     // The reset: the panels and the host go, the pane keeps its headers for the next set-up.
     view->ResetForNewDocument();

@@ -54,6 +54,14 @@ void Pump(int ms) {
     }
 }
 
+bool SaveScreenPicture(const std::filesystem::path& file, int x, int y, int width, int height) {
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    const std::string command = "import -window root -crop " + std::to_string(width) + "x" + std::to_string(height) +
+                                "+" + std::to_string(x) + "+" + std::to_string(y) + " " + file.string();
+    return wxExecute(wxString::FromUTF8(command), wxEXEC_SYNC) == 0 && std::filesystem::exists(file);
+}
+
 void IsolateEnvironment() {
     static const std::filesystem::path root = MakeUniqueDir("hortivo-env-");
     const auto config = root / "config";

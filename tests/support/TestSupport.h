@@ -30,6 +30,10 @@ std::string ReadAll(const std::filesystem::path& path);
 // Lets pending events, size changes, idle work and timers run for `ms` milliseconds.
 void Pump(int ms);
 
+// Takes a picture of a part of the screen (screen pixels) into a PNG file, making its folder;
+// false when it could not be written.
+bool SaveScreenPicture(const std::filesystem::path& file, int x, int y, int width, int height);
+
 // Gives the process a temporary settings folder (HORTIVO_CONFIG_DIR) and scratch folder, so no
 // test touches the user's files. Called by both test mains.
 void IsolateEnvironment();
