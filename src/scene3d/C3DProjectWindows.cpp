@@ -31,6 +31,8 @@ void C3DProjectWindows::Create(wxWindow* owner, CToolView& pane, wxWindow* planV
 }
 
 void C3DProjectWindows::Destroy(CToolView* pane) {
+    // A flight in progress ends (a film half made is removed) before its 3D view goes.
+    m_cameraPath.StopRun();
     m_host.DestroyWindow();
     if (pane) pane->DestroyPanels();
     m_pPanel = nullptr;

@@ -8,6 +8,7 @@
 #include "scene3d/C3DControlPanel.h"
 #include "scene3d/C3DHostDlg.h"
 #include "scene3d/C3DPanelState.h"
+#include "scene3d/CCameraPathDlg.h"
 
 #include <functional>
 
@@ -34,9 +35,14 @@ public:
     C3DHostDlg& Host() { return m_host; }
     C3DPanelState& PanelState() { return m_panelState; }
     C3DControlPanel* Panel() const { return m_pPanel.get(); }
+    // The camera fly-through over the host's 3D view, opened by the plan view's command
+    // ids::ID_CAMERA_PATH (no menu item sends it yet); its keys outlive every project.
+    void OpenCameraPath(wxWindow* parent) { m_cameraPath.Open(parent, m_host.Get3DWindow()); }
+    CCameraPathDlg& CameraPath() { return m_cameraPath; }
 
 private:
     C3DHostDlg m_host;
     C3DPanelState m_panelState;
     wxWeakRef<C3DControlPanel> m_pPanel;
+    CCameraPathDlg m_cameraPath;
 };
