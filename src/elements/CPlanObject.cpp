@@ -98,9 +98,9 @@ rm::FramePtr CPlanObject::GetVisualFrame() const {
     return m_pFrame->GetChildren().front();
 }
 
-void CPlanObject::UpdateBoundingBox() {
+bool CPlanObject::UpdateBoundingBox() {
     const rm::FramePtr frame = GetVisualFrame();
-    if (!frame) return;
+    if (m_bLocked || !frame) return false;
     bool first = true;
     rm::Box box;
     for (const rm::VisualPtr& visual : frame->GetVisuals()) {
@@ -109,9 +109,10 @@ void CPlanObject::UpdateBoundingBox() {
         box.Include(b.max, false);
         first = false;
     }
-    if (first) return;
+    if (first) return false;
     m_modelBox = box;
     m_size = box.max - box.min;
+    return true;
 }
 
 rm::Vector CPlanObject::GetPosition() const { return m_pFrame ? m_pFrame->GetPosition(nullptr) : rm::Vector(); }
@@ -267,6 +268,15 @@ bool CPlanObject::SetTexture(const wxString& fileName) {
     if (!texture) return false;
     if (m_pTexturedMesh) m_pTexturedMesh->SetTexture(texture);
     return true;
+}
+
+rm::TexturePtr CPlanObject::HoldModelTexture(const wxString& name, const wxString& file) {
+    m_textureNames.push_back(name);
+    m_heldSources.resize(m_textureNames.size());
+    rm::TexturePtr texture;
+    if (file.empty() || !g_textureCache.GetTexture(file, &texture)) return nullptr;
+    m_heldSources.back() = file;
+    return texture;
 }
 
 wxString CPlanObject::GetTextures() const { return m_textureNames.empty() ? wxString() : m_textureNames.front(); }

@@ -71,6 +71,10 @@ public:
     // with the name kept as the first texture name, when the picture cannot be loaded.
     bool SetTexture(const wxString& fileName);
     wxString GetTextures() const;
+    // A picture a model file names: `name` becomes the next texture name, and the element
+    // holds one use of the texture of `file` (a full path) until its textures are released.
+    // Null (the name kept, no use taken) when `file` is empty or cannot be loaded.
+    rm::TexturePtr HoldModelTexture(const wxString& name, const wxString& file);
     // The plan pixel of the position.
     wxPoint GetPlanPoint() const;
 
@@ -87,17 +91,29 @@ public:
     static CPlanObject* GetGroundCoverPrototype();
     static void DeleteGroundCoverPrototype();
 
-    // Reading a model file into the element: `fileName` in `folder`, stored as `modelPath`.
-    // The model reader installs itself as the loader; without one no model loads.
+    // Reading a model file into the element: `fileName` in `folder`, stored as `modelPath`
+    // (which also decides the flat flag). The model file reader (CModelLoader) is the loader
+    // from the start; tests put their own in its place, and without one no model loads.
     using ModelLoader = std::function<bool(CPlanObject& element, const wxString& folder, const wxString& fileName)>;
     static void SetModelLoader(ModelLoader loader);
     static bool HasModelLoader();
     bool LoadModel(const wxString& folder, const wxString& fileName, const wxString& modelPath);
+    // Houses, greenhouses and water objects lie flat on the plot for the collision tests;
+    // lamps are made flat once read.
+    static bool IsFlatModelPath(const wxString& modelPath);
+    static bool IsLampModelPath(const wxString& modelPath);
     // The element's frame under the scene frame (a free frame while there is no scene) and the
     // child frame that holds its visual.
     void Create3DFrame();
-    // The model box, and the size, from the visuals of the first child frame.
-    void UpdateBoundingBox();
+    // The model box, and the size, from the visuals of the first child frame; false (nothing
+    // changed) when locked or when that frame holds no visual.
+    bool UpdateBoundingBox();
+    // The footprint outline from the model's triangles: every three points (millimetres in the
+    // model's horizontal plane, x and z negated) one triangle.
+    void BuildOutline(const std::vector<wxPoint>& points);
+    // The first element of the current document's list that this plant or flat model collides
+    // with; none for other models or without a document.
+    CPlanElement* FindCollision();
     // The first child frame: the one that holds the element's own visual.
     rm::FramePtr GetVisualFrame() const;
 
@@ -158,6 +174,10 @@ private:
     // The footprint in plan pixels at the current position and direction.
     std::vector<wxPoint> FootprintPixels(bool printing) const;
     void BuildFootprintRegion(const std::vector<wxPoint>& polygon);
+    CPlanElement* FindPlantCollision(const CVerdelDoc& doc);
+    CPlanElement* FindFlatModelCollision(const CVerdelDoc& doc);
+    // This element's box footprint against the other's, on the 10 cm grid.
+    bool BoxCollides(const CPlanObject& other) const;
 
     rm::FramePtr m_pBoxFrame;
     // Per texture name, where this element holds its one use of it: the picture archive of a

@@ -10,6 +10,7 @@
 #include "platform/text/Text.h"
 #include "platform/ui/MessageBox.h"
 #include "resources/Strings.h"
+#include "scene3d/CModelLoader.h"
 #include "scene3d/PlantBillboard.h"
 #include "scene3d/UnpackFolder.h"
 
@@ -26,7 +27,7 @@ constexpr float kHiddenPosition = 10000.0f;
 CPlanObject* s_pPrototype = nullptr;
 // A prototype that failed is not tried again in the same scene: one message, not one per plant.
 bool s_bPrototypeFailed = false;
-CPlanObject::ModelLoader s_modelLoader;
+CPlanObject::ModelLoader s_modelLoader = &CModelLoader::Load;
 
 bool SinksWithoutPicture(int plantKind) {
     return plantKind == plantseason::kGroundCover || plantKind == plantseason::kFlatPicture;
@@ -195,5 +196,6 @@ bool CPlanObject::HasModelLoader() { return static_cast<bool>(s_modelLoader); }
 
 bool CPlanObject::LoadModel(const wxString& folder, const wxString& fileName, const wxString& modelPath) {
     m_strModelPath = modelPath;
+    m_bFlat = IsFlatModelPath(modelPath);
     return s_modelLoader && s_modelLoader(*this, folder, fileName);
 }

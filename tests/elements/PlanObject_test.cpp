@@ -257,6 +257,9 @@ TEST_F(PlanObjectTest, FramesCarryTheIdForPickingAndLeaveWithRemove3D) {
 }
 
 TEST_F(PlanObjectTest, GroundCoverWithoutItsPrototypeSaysSoOnceAndStandsAsPictures) {
+    // An objects folder without the ground-cover model.
+    testing_support::TempDir objects;
+    g_strObjectsFolder = wxString::FromUTF8(objects.Path().string());
     ui::MessageCapture messages;
     CPlanObject* ivy = AddPlant(Species(kIvy), 0, 0);
     CPlanObject* second = AddPlant(Species(kIvy), 2, 0);

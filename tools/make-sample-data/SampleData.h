@@ -16,4 +16,5 @@ bool MakePreviews(const SampleContext& ctx);
 bool MakePlantPictures(const SampleContext& ctx);
 bool MakeGroundTextures(const SampleContext& ctx);
 bool MakeSkyPack(const SampleContext& ctx);
+bool MakeGroundCover(const SampleContext& ctx);
 bool MakeMachineSettings(const SampleContext& ctx);

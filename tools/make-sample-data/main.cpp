@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
         MakePlantPictures,
         MakeGroundTextures,
         MakeSkyPack,
+        MakeGroundCover,
         MakeMachineSettings,
     };
     for (Step step : steps)
