@@ -58,4 +58,25 @@ void TrimLeadingBlanks(wxString& text) {
     text.erase(0, n);
 }
 
+int TakeStartMonth(wxString& text) {
+    TrimLeadingBlanks(text);
+    RemovePrefix(text, kEndOf);
+    RemovePrefix(text, kBeginningOf);
+    RemovePrefix(text, kMiddleOf);
+    TrimLeadingBlanks(text);
+    size_t length = 0;
+    const int month = MatchMonthWord(text, &length);
+    if (month) text.erase(0, length);
+    return month;
+}
+
+int EndMonth(wxString text) {
+    const bool beginning = RemovePrefix(text, kBeginningOf);
+    RemovePrefix(text, kEndOf);
+    RemovePrefix(text, kMiddleOf);
+    TrimLeadingBlanks(text);
+    const int month = MatchMonthWord(text);
+    return beginning ? month - 1 : month;
+}
+
 }  // namespace months

@@ -29,4 +29,12 @@ bool RemovePrefix(wxString& text, const wchar_t* prefix);
 // Blanks (the space character) removed from the front.
 void TrimLeadingBlanks(wxString& text);
 
+// The month that opens a period at the front of `text`, after any qualifying prefix; the
+// blanks, the prefix and the month word are taken off `text`. 0 when no month word follows.
+int TakeStartMonth(wxString& text);
+
+// The month a period's end part names; "beginning of" a month ends the period in the month
+// before (0 becomes -1). 0 when no month word follows the prefix.
+int EndMonth(wxString text);
+
 }  // namespace months

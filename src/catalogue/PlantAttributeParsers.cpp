@@ -60,25 +60,11 @@ AttributeMask ParseClimateZoneMask(wxString text) {
 
 AttributeMask ParseFloweringMonths(wxString text) {
     if (text.empty()) return 0;
-    months::TrimLeadingBlanks(text);
-    months::RemovePrefix(text, months::kEndOf);
-    months::RemovePrefix(text, months::kBeginningOf);
-    months::RemovePrefix(text, months::kMiddleOf);
-    months::TrimLeadingBlanks(text);
-
-    size_t length = 0;
-    int start = months::MatchMonthWord(text, &length);
-    if (start) text.erase(0, length);
+    int start = months::TakeStartMonth(text);
     RemoveSeparator(text);
     if (text.empty()) return start ? LevelBits(start, start) : 0;
 
-    const bool endsAtBeginning = months::RemovePrefix(text, months::kBeginningOf);
-    months::RemovePrefix(text, months::kEndOf);
-    months::RemovePrefix(text, months::kMiddleOf);
-    months::TrimLeadingBlanks(text);
-    int end = months::MatchMonthWord(text);
-    if (endsAtBeginning) --end;
-
+    const int end = months::EndMonth(text);
     if (end <= 0) return 0;
     if (start == 0) start = 1;
     if (start > end) return LevelBits(start, 12) | LevelBits(1, end);

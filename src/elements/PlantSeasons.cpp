@@ -47,14 +47,7 @@ void ParseBloomPeriod(const wxString& floweringTime, int& from, int& to) {
         return;
     }
     wxString text = floweringTime;
-    months::TrimLeadingBlanks(text);
-    months::RemovePrefix(text, months::kEndOf);
-    months::RemovePrefix(text, months::kBeginningOf);
-    months::RemovePrefix(text, months::kMiddleOf);
-    months::TrimLeadingBlanks(text);
-    size_t length = 0;
-    const int first = months::MatchMonthWord(text, &length);
-    if (first) text.erase(0, length);
+    const int first = months::TakeStartMonth(text);
     months::TrimLeadingBlanks(text);
     if (text.find('-') != wxString::npos) {
         text.erase(0, 1);
@@ -65,12 +58,7 @@ void ParseBloomPeriod(const wxString& floweringTime, int& from, int& to) {
         to = from;
         return;
     }
-    const bool beginning = months::RemovePrefix(text, months::kBeginningOf);
-    months::RemovePrefix(text, months::kEndOf);
-    months::RemovePrefix(text, months::kMiddleOf);
-    months::TrimLeadingBlanks(text);
-    const int end = months::MatchMonthWord(text);
-    to = beginning ? end - 1 : end;
+    to = months::EndMonth(text);
 }
 
 int ChoosePicture(int plantKind, int month, int bloomFrom, int bloomTo, const std::vector<wxString>& names) {

@@ -1,14 +1,12 @@
 // A model read from its file in the 3D view and on the plan: a small house with a picture on
 // its walls and a coloured chimney, drawn by its footprint. The picture of both is kept in the
 // build tree as model.png.
-#include "../scene3d/Host3DFixture.h"
+#include "PlanBesideView.h"
 #include "../support/TestSupport.h"
 #include "../support/VrmlFixture.h"
 
 #include "elements/CPlanObject.h"
 #include "scene3d/CModelLoader.h"
-
-#include <wx/dcmemory.h>
 
 #include <algorithm>
 
@@ -45,14 +43,6 @@ protected:
     void TearDown() override {
         Host3D::TearDown();
         CPlanElement::SetCurrentDocument(nullptr);
-    }
-
-    static wxImage ImageOf(const Picture& p) {
-        wxImage image(p.w, p.h);
-        for (int y = 0; y < p.h; ++y)
-            for (int x = 0; x < p.w; ++x)
-                image.SetRGB(x, y, Picture::R(p.At(x, y)), Picture::G(p.At(x, y)), Picture::B(p.At(x, y)));
-        return image;
     }
 
     testing_support::TempDir dir;
@@ -103,21 +93,7 @@ TEST_F(Models, AHouseFromItsFileStandsIn3DAndShowsItsFootprintOnThePlan) {
     EXPECT_GT(brick, 200);
 
     // The plan: the L of the footprint, filled, turned with the house.
-    doc->m_fPixelsPerMetre = 14.0f;
-    doc->m_nPlotWidthPx = doc->m_nPlotLengthPx = 700;
-    doc->m_nMarginX = doc->m_nMarginY = 10;
-    doc->CreateScreenDrawingObjects();
-    wxBitmap bitmap(720, 720);
-    {
-        wxMemoryDC dc(bitmap);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        dc.SetPen(*wxBLACK_PEN);
-        dc.SetBrush(*wxTRANSPARENT_BRUSH);
-        dc.DrawRectangle(10, 10, 700, 700);
-        doc->m_elements.DrawAll(dc);
-    }
-    const wxImage plan = bitmap.ConvertToImage();
+    const wxImage plan = element_testing::DrawPlan(*doc);
     // Inside both wings the footprint is hit; the corner the L leaves out is not.
     // (The file's z runs the other way in the scene: the narrow wing lies at the house's back.)
     const rm::Vector inWing = house->m_pFrame->Transform({0.0f, 0.0f, 1.5f});
@@ -127,13 +103,7 @@ TEST_F(Models, AHouseFromItsFileStandsIn3DAndShowsItsFootprintOnThePlan) {
     EXPECT_TRUE(house->HitTest(inSide.x, inSide.z));
     EXPECT_FALSE(house->HitTest(inCorner.x, inCorner.z));
 
-    const wxImage view = ImageOf(shown).Scale(shown.w * 2, shown.h * 2, wxIMAGE_QUALITY_NEAREST);
-    wxImage shot(plan.GetWidth() + view.GetWidth(), std::max(plan.GetHeight(), view.GetHeight()));
-    shot.SetRGB(wxRect(0, 0, shot.GetWidth(), shot.GetHeight()), 255, 255, 255);
-    shot.Paste(plan, 0, 0);
-    shot.Paste(view, plan.GetWidth(), 0);
-    // Kept in the build tree; doc/screenshots holds a copy.
-    EXPECT_TRUE(shot.SaveFile(HORTIVO_BINARY_DIR "/model.png", wxBITMAP_TYPE_PNG));
+    EXPECT_TRUE(element_testing::SavePlanBesideView(plan, shown, "model.png"));
 }
 
 }  // namespace

@@ -1,12 +1,10 @@
 // Plants in the 3D view and on the plan: billboards with the season's pictures from the sample
 // data's picture archives standing on the terrain, and circles on the plan. The picture of
 // both is kept in the build tree as plants.png.
-#include "../scene3d/Host3DFixture.h"
+#include "PlanBesideView.h"
 
 #include "catalogue/CPlantCatalog.h"
 #include "elements/CPlanObject.h"
-
-#include <wx/dcmemory.h>
 
 #include <algorithm>
 
@@ -44,14 +42,6 @@ protected:
     wxPoint ScreenOf(const rm::Vector& world) const {
         const rm::Vector4 s = host->Get3DWindow()->Manager().GetViewport()->Transform(world);
         return wxPoint(int(s.x / s.w), int(s.y / s.w));
-    }
-
-    static wxImage ImageOf(const Picture& p) {
-        wxImage image(p.w, p.h);
-        for (int y = 0; y < p.h; ++y)
-            for (int x = 0; x < p.w; ++x)
-                image.SetRGB(x, y, Picture::R(p.At(x, y)), Picture::G(p.At(x, y)), Picture::B(p.At(x, y)));
-        return image;
     }
 };
 
@@ -101,22 +91,8 @@ TEST_F(Plants, StandAsBillboardsIn3DAndAsCirclesOnThePlan) {
     const Picture june = Draw();
 
     // The plan: a circle per plant, the selected one in the selection colours.
-    doc->m_fPixelsPerMetre = 14.0f;
-    doc->m_nPlotWidthPx = doc->m_nPlotLengthPx = 700;
-    doc->m_nMarginX = doc->m_nMarginY = 10;
-    doc->CreateScreenDrawingObjects();
     maple->Select(true);
-    wxBitmap bitmap(720, 720);
-    {
-        wxMemoryDC dc(bitmap);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        dc.SetPen(*wxBLACK_PEN);
-        dc.SetBrush(*wxTRANSPARENT_BRUSH);
-        dc.DrawRectangle(10, 10, 700, 700);
-        doc->m_elements.DrawAll(dc);
-    }
-    const wxImage plan = bitmap.ConvertToImage();
+    const wxImage plan = element_testing::DrawPlan(*doc);
     auto edgeOf = [&](CPlanObject* plant) {
         return wxPoint(plant->m_rcPixel.left, (plant->m_rcPixel.top + plant->m_rcPixel.bottom) / 2);
     };
@@ -127,13 +103,7 @@ TEST_F(Plants, StandAsBillboardsIn3DAndAsCirclesOnThePlan) {
     EXPECT_EQ(spruce->m_rcPixel.right - spruce->m_rcPixel.left, 2 * int(14.0f * spruce->GetSize().x / 2));
 
     // The 3D view beside the plan, both as the program shows them.
-    const wxImage view = ImageOf(june).Scale(june.w * 2, june.h * 2, wxIMAGE_QUALITY_NEAREST);
-    wxImage shot(plan.GetWidth() + view.GetWidth(), std::max(plan.GetHeight(), view.GetHeight()));
-    shot.SetRGB(wxRect(0, 0, shot.GetWidth(), shot.GetHeight()), 255, 255, 255);
-    shot.Paste(plan, 0, 0);
-    shot.Paste(view, plan.GetWidth(), 0);
-    // Kept in the build tree; doc/screenshots holds a copy.
-    EXPECT_TRUE(shot.SaveFile(HORTIVO_BINARY_DIR "/plants.png", wxBITMAP_TYPE_PNG));
+    EXPECT_TRUE(element_testing::SavePlanBesideView(plan, june, "plants.png"));
 }
 
 }  // namespace

@@ -60,6 +60,12 @@ struct Picture {
                 sum += std::abs(R(At(x, y)) - grey) + std::abs(G(At(x, y)) - grey) + std::abs(B(At(x, y)) - grey);
         return n ? int(sum / n) : 0;
     }
+    wxImage ToImage() const {
+        wxImage image(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) image.SetRGB(x, y, R(At(x, y)), G(At(x, y)), B(At(x, y)));
+        return image;
+    }
     int DifferentPixels(const Picture& other) const { return DifferentPixels(other, 0, h); }
     // Between rows y0 and y1 (the clouds drift with every frame, so sky rows differ anyway).
     int DifferentPixels(const Picture& other, int y0, int y1) const {
