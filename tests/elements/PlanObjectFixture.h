@@ -12,6 +12,7 @@
 #include "platform/rm/Root.h"
 #include "scene3d/CTerrainMesh.h"
 #include "scene3d/CTextureCache.h"
+#include "../support/NewPlant.h"
 
 #include <gtest/gtest.h>
 
@@ -72,12 +73,7 @@ protected:
     // A plant of the record, set up, placed and grown as the placing tools do it, in the
     // document's list.
     CPlanObject* AddPlant(const PlantRecord& record, float x, float z, int growth = 20) {
-        auto* plant = new CPlanObject;
-        plant->SetType(kTypePlant);
-        plant->InitFromPlant(record);
-        plant->CreatePlant(record);
-        plant->SetPosition(x, z);
-        plant->SetGrowth(growth);
+        CPlanObject* plant = testing_support::NewPlant(record, x, z, growth);
         doc.m_elements.AddTail(plant);
         return plant;
     }

@@ -5,6 +5,7 @@
 
 #include "catalogue/CPlantCatalog.h"
 #include "elements/CPlanObject.h"
+#include "../support/NewPlant.h"
 
 #include <algorithm>
 
@@ -29,12 +30,7 @@ protected:
     CPlanObject* Plant(int species, float x, float z, int growth) {
         PlantRecord record;
         EXPECT_TRUE(g_plantCatalog.ReadRecordAt(g_plantCatalog.FindIndex(species), record)) << species;
-        auto* plant = new CPlanObject;
-        plant->SetType(kTypePlant);
-        plant->InitFromPlant(record);
-        plant->CreatePlant(record);
-        plant->SetPosition(x, z);
-        plant->SetGrowth(growth);
+        CPlanObject* plant = testing_support::NewPlant(record, x, z, growth);
         doc->m_elements.AddTail(plant);
         return plant;
     }

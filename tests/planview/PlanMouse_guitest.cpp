@@ -14,6 +14,7 @@
 #include "planview/CVerdelView.h"
 #include "planview/PlanSelection.h"
 #include "../support/TestSupport.h"
+#include "../support/NewPlant.h"
 
 #include <gtest/gtest.h>
 #include <wx/testing.h>
@@ -64,13 +65,7 @@ protected:
     void AddPlant(int species, float x, float z) {
         PlantRecord record;
         ASSERT_TRUE(g_plantCatalog.ReadRecordAt(g_plantCatalog.FindIndex(species), record)) << species;
-        auto* plant = new CPlanObject;
-        plant->SetType(kTypePlant);
-        plant->InitFromPlant(record);
-        plant->CreatePlant(record);
-        plant->SetPosition(x, z);
-        plant->SetGrowth(100);
-        doc->m_elements.AddTail(plant);
+        doc->m_elements.AddTail(testing_support::NewPlant(record, x, z, 100));
     }
 
     // The project saved with its plants and opened again, as a user opens it.
