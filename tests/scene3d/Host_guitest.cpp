@@ -1,6 +1,7 @@
 // The 3D host and its control panel in a stand-in main window: where the host floats, what
 // the panel's buttons do to the scene, full screen and back, the host's window lifetime.
 #include "Host3DFixture.h"
+#include "../support/TestSupport.h"
 
 #include "controls/CFlatIconButton.h"
 #include "document/ScenePointers.h"
@@ -330,15 +331,9 @@ TEST_F(Host3D, ScreenshotOfHostAndPanel) {
     }
     host->Render();
     wxYield();
-    const auto folder = std::filesystem::path(HORTIVO_BINARY_DIR);
-    std::filesystem::create_directories(folder);
-    const std::string file = (folder / "3d-host.png").string();
     const wxRect r = frame->GetScreenRect();
-    const std::string command = "import -window root -crop " + std::to_string(r.width) + "x" +
-                                std::to_string(r.height) + "+" + std::to_string(r.x) + "+" + std::to_string(r.y) +
-                                " " + file;
-    if (wxExecute(wxString::FromUTF8(command), wxEXEC_SYNC) != 0) GTEST_SKIP() << "no screen grabber";
-    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_TRUE(testing_support::SaveScreenPicture(std::filesystem::path(HORTIVO_BINARY_DIR) / "3d-host.png", r.x, r.y,
+                                                   r.width, r.height));
 }
 
 }  // namespace

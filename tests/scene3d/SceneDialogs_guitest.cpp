@@ -520,14 +520,9 @@ TEST(SceneDialogsPicture, ThreeDialogsSideBySide) {
         x += d->GetSize().x + 10;
     }
     Pump(400);
-    const auto folder = std::filesystem::path(HORTIVO_BINARY_DIR);
-    std::filesystem::create_directories(folder);
-    const std::string file = (folder / "scene-dialogs.png").string();
     const int height = std::max({seasons.GetSize().y, terrain.GetSize().y, growth.GetSize().y});
-    const std::string command = "import -window root -crop " + std::to_string(x) + "x" + std::to_string(height) +
-                                "+0+0 " + file;
-    if (wxExecute(wxString::FromUTF8(command), wxEXEC_SYNC) != 0) GTEST_SKIP() << "no screen grabber";
-    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_TRUE(testing_support::SaveScreenPicture(std::filesystem::path(HORTIVO_BINARY_DIR) / "scene-dialogs.png", 0, 0,
+                                                   x, height));
 }
 
 }  // namespace
