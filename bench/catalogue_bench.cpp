@@ -2,9 +2,11 @@
 #include "catalogue/CPlantCatalog.h"
 #include "catalogue/CPlantSearch.h"
 #include "catalogue/CatalogueScramble.h"
+#include "platform/fs/Paths.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -64,6 +66,24 @@ void BM_LoadIndex(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kSpecies);
 }
 BENCHMARK(BM_LoadIndex)->Unit(benchmark::kMillisecond);
+
+// The floor the index is held against: one sized read of the same file, the unscrambling every
+// reader of it needs, and a scan for its line ends.
+void BM_BaselineReadAndScanLines(benchmark::State& state) {
+    const std::filesystem::path file = std::filesystem::path(Catalogue().Folder().utf8_string()) / "baza.dat";
+    for (auto _ : state) {
+        std::string bytes;
+        fsys::ReadFile(file, bytes);
+        catalogue::Scramble(bytes);
+        size_t lines = 0;
+        for (const char* p = bytes.data(), *end = p + bytes.size();
+             (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)))) != nullptr; ++p)
+            ++lines;
+        benchmark::DoNotOptimize(lines);
+    }
+    state.SetItemsProcessed(state.iterations() * kSpecies);
+}
+BENCHMARK(BM_BaselineReadAndScanLines)->Unit(benchmark::kMillisecond);
 
 void BM_ReadRecordById(benchmark::State& state) {
     CPlantCatalog catalog;

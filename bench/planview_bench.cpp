@@ -2,7 +2,10 @@
 // height points, labels) into a memory bitmap: at zoom 1 (0.127 pixels a metre, the whole
 // plan 129 pixels square) and at one pixel a metre (1016 pixels square). Needs a display for
 // the memory drawing context: run it under xvfb-run.
+#include "app/Folders.h"
+#include "catalogue/CPlantCatalog.h"
 #include "document/CVerdelDoc.h"
+#include "elements/CPlanObject.h"
 #include "planview/CVerdelView.h"
 
 #include <benchmark/benchmark.h>
@@ -12,6 +15,7 @@
 #include <wx/init.h>
 
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -63,5 +67,62 @@ BENCHMARK_CAPTURE(BM_PaintPlan, one_pixel_a_metre, 1000.0f / 127.0f)->Unit(bench
 // The same without labels, and without height points and contour dots: where the time goes.
 BENCHMARK_CAPTURE(BM_PaintPlan, zoom_1_no_labels, 1.0f, false, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PaintPlan, zoom_1_no_contours, 1.0f, true, false)->Unit(benchmark::kMillisecond);
+
+// A 100 x 100 m plot at 10 pixels a metre (1000 pixels square) holding `plants` plants of the
+// sample species in turn at random places and growths, as an opened project draws them;
+// against the same plan without its elements.
+void BM_PaintPlants(benchmark::State& state, bool elements) {
+    if (!StartToolkit()) {
+        state.SkipWithError("no display");
+        return;
+    }
+    const int plants = static_cast<int>(state.range(0));
+    g_strAppFolder = wxString::FromUTF8(HORTIVO_SAMPLE_DATA);
+    g_strTexturesFolder = g_strAppFolder + "/Tekstury";
+    g_strObjectsFolder = g_strAppFolder + "/Obiekty";
+    if (g_plantCatalog.m_nCount == 0) g_plantCatalog.LoadIndex(g_strAppFolder);
+    if (g_plantCatalog.m_nCount == 0) {
+        state.SkipWithError("no sample catalogue");
+        return;
+    }
+    auto doc = std::make_unique<CVerdelDoc>();
+    doc->m_fPlotWidth = doc->m_fPlotLength = 100.0f;
+    doc->ResetPlan();
+    doc->m_nMarginX = doc->m_nMarginY = 20;
+    CPlanElement::SetCurrentDocument(doc.get());
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> along(-49.0f, 49.0f);
+    for (int i = 0; i < plants; ++i) {
+        PlantRecord record;
+        g_plantCatalog.ReadRecordAt(i % g_plantCatalog.m_nCount, record);
+        auto* plant = new CPlanObject;
+        plant->SetType(kTypePlant);
+        plant->InitFromPlant(record);
+        plant->CreatePlant(record);
+        plant->SetPosition(along(random), along(random));
+        plant->SetGrowth(20 + i % 80);
+        doc->m_elements.AddTail(plant);
+    }
+
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "bench");
+    auto* view = new CVerdelView(frame, doc.get());
+    view->SetZoom(10.0f * doc->m_fPlotWidth / static_cast<float>(view->GetGeometry().nodesX - 1));
+    view->m_bElementsShown = elements;
+    const PlanGeometry& g = view->GetGeometry();
+    const wxRect area(0, 0, g.extent.x + 2 * g.marginX, g.extent.y + 2 * g.marginY);
+    wxBitmap bitmap(area.GetSize(), 24);
+    for (auto _ : state) {
+        wxMemoryDC dc(bitmap);
+        view->DrawPlan(dc, area);
+        benchmark::ClobberMemory();
+    }
+    state.counters["pixels_a_metre"] = view->GetGeometry().pixelsPerMetre;
+    delete frame;
+    doc->m_elements.RemoveAll();
+    CPlanElement::SetCurrentDocument(nullptr);
+}
+
+BENCHMARK_CAPTURE(BM_PaintPlants, with_plants, true)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PaintPlants, baseline_without_elements, false)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -15,6 +15,18 @@ std::string CColumnReader::ReadUntil(char stop) {
     bool endedAtLineEnd = false;
     std::string_view field = NextField(stop, &endedAtLineEnd);
     if (endedAtLineEnd && !field.empty() && field.back() == '\r') field.remove_suffix(1);
+    return Clean(field);
+}
+
+std::string_view CColumnReader::ReadColumnView(std::string& scratch) {
+    bool endedAtLineEnd = false;
+    const std::string_view field = NextField('\t', &endedAtLineEnd);
+    if (field.size() <= kMaxColumn && field.find('\r') == std::string_view::npos) return field;
+    scratch = Clean(field);
+    return scratch;
+}
+
+std::string CColumnReader::Clean(std::string_view field) {
     std::string column;
     column.reserve(std::min(field.size(), kMaxColumn));
     for (size_t i = 0; i < field.size() && column.size() < kMaxColumn; ++i) {

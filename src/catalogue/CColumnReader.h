@@ -16,6 +16,9 @@ public:
 
     // The bytes up to the next TAB (or the end), which is passed over.
     std::string ReadColumn();
+    // The same column without a copy where it lies in the data as it reads; otherwise it is
+    // put into `scratch`, which the view then points into.
+    std::string_view ReadColumnView(std::string& scratch);
     void SkipColumns(int count);
     // The bytes up to the next LF (or the end), which is passed over.
     std::string ReadToLineEnd();
@@ -28,6 +31,7 @@ private:
     // The bytes up to `stop` as they lie, passing over `stop`.
     std::string_view NextField(char stop, bool* endedAtLineEnd);
     std::string ReadUntil(char stop);
+    static std::string Clean(std::string_view field);
 
     std::string_view m_data;
     size_t m_pos = 0;

@@ -13,12 +13,13 @@ namespace {
 // Columns of a catalogue line, counted from 1.
 constexpr int kFirstRecordColumn = 4;
 constexpr int kLastTextColumn = 36;
+constexpr size_t kMaxRememberedRecords = 1024;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The billboard columns: a picture ratio (37) or a ground-cover mark (38) means the plant has
 // pictures for every season.
-bool HasSeasonalPictures(const std::string& ratioColumn, const std::string& groundCoverColumn) {
+bool HasSeasonalPictures(std::string_view ratioColumn, std::string_view groundCoverColumn) {
     float ratio = 0;
     return !groundCoverColumn.empty() || text::ParseFloat(ratioColumn, ratio);
 }
@@ -46,6 +47,7 @@ void CPlantCatalog::LoadIndex(const wxString& folder) {
     m_entries.clear();
     m_nCount = 0;
     m_nCachedId = m_nCachedPos = -1;
+    m_records.clear();
     m_data.clear();
 
     // Before start-up has set the program folder there is nothing to read; looking in the
@@ -60,20 +62,22 @@ void CPlantCatalog::LoadIndex(const wxString& folder) {
     }
 
     CColumnReader reader(m_data);
+    // Columns are looked at where they lie; only an odd one is copied into the scratch.
+    std::string scratch, secondScratch;
     while (!reader.AtEnd()) {
-        const std::string id = reader.ReadColumn();
+        const std::string_view id = reader.ReadColumnView(scratch);
         // Data ends at a blank line or a line of text; only a digit starts a species.
         if (id.empty() || !IsDigit(id[0])) break;
 
         auto entry = std::make_unique<PlantCatalogEntry>();
         text::ParseInt(id, entry->m_nId);
-        entry->m_strLatinName = text::FromCp1250(reader.ReadColumn());
-        entry->m_strPolishName = text::FromCp1250(reader.ReadColumn());
+        entry->m_strLatinName = text::FromCp1250(reader.ReadColumnView(scratch));
+        entry->m_strPolishName = text::FromCp1250(reader.ReadColumnView(scratch));
         entry->m_nOffset = reader.Position();
 
         reader.SkipColumns(kLastTextColumn - kFirstRecordColumn + 1);
-        const std::string ratio = reader.ReadColumn();
-        const std::string groundCover = reader.ReadColumn();
+        const std::string_view ratio = reader.ReadColumnView(scratch);
+        const std::string_view groundCover = reader.ReadColumnView(secondScratch);
         entry->m_bSeasonalPictures = HasSeasonalPictures(ratio, groundCover) ? 1 : 0;
 
         reader.SkipColumns(1);
@@ -165,10 +169,17 @@ bool CPlantCatalog::ReadRecordAt(int pos, PlantRecord& record) {
 }
 
 bool CPlantCatalog::ReadRecordById(int id, PlantRecord& record) {
-    const int pos = FindIndex(id);
-    if (pos < 0) return false;
     const unsigned char seasonal = record.m_bSeasonalPictures;
-    ReadLine(pos, record);
+    if (auto known = m_records.find(id); known != m_records.end()) {
+        record = known->second;
+    } else {
+        const int pos = FindIndex(id);
+        if (pos < 0) return false;
+        ReadLine(pos, record);
+        // Bounded, so that a walk over a large catalogue does not keep all of it twice.
+        if (m_records.size() >= kMaxRememberedRecords) m_records.clear();
+        m_records.emplace(id, record);
+    }
     record.m_bSeasonalPictures = seasonal;
     return true;
 }

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CColumnReader;
@@ -48,6 +49,9 @@ private:
     std::string m_data;  // the plain catalogue bytes; entry offsets point into them
     int m_nCachedId = -1;
     int m_nCachedPos = -1;
+    // Records already read by id: an opened project asks for the same few species again and
+    // again. The catalogue does not change until the next LoadIndex.
+    std::unordered_map<int, PlantRecord> m_records;
 };
 
 extern CPlantCatalog g_plantCatalog;

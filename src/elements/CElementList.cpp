@@ -84,7 +84,9 @@ void CElementList::RemoveAll() {
     std::vector<Owned> elements = std::move(m_elements);
     m_elements.clear();
     m_species.clear();
-    for (auto& e : elements) Destroy(std::move(e));
+    // Last first: each element's frame is then the scene's last child, so taking thousands of
+    // them out of the scene costs no shifting of the ones left.
+    for (auto e = elements.rbegin(); e != elements.rend(); ++e) Destroy(std::move(*e));
 }
 
 void CElementList::Update3DAll() {

@@ -233,11 +233,9 @@ rm::TexturePtr CPlanObject::HoldTexture(size_t index) {
     }
     rm::TexturePtr texture;
     if (IsPlant()) {
-        const auto archive = fsys::Resolve(fsys::Path(g_strTexturesFolder.utf8_string()),
-                                           plantseason::ArchiveName(m_nPlantKind));
-        if (!archive) return nullptr;
-        const wxString path = wxString::FromUTF8(archive->string());
-        if (!g_textureCache.GetTextureFromArchive(path, name, &texture)) return nullptr;
+        const wxString path = g_textureCache.ResolveArchive(g_strTexturesFolder,
+                                                            wxString::FromUTF8(plantseason::ArchiveName(m_nPlantKind)));
+        if (path.empty() || !g_textureCache.GetTextureFromArchive(path, name, &texture)) return nullptr;
         held = path;
     } else {
         const wxString folder = TypeTextureFolder();

@@ -124,9 +124,10 @@ bool C3DWindow::BuildScene(rm::Root* root, const rm::DevicePtr& device, const rm
         // A new scene follows the terrain display the panel shows.
         m_terrain.SetQuality(g_bTexturedTerrain ? kTexturedQuality : kWireframeQuality);
         m_sky.SetGroundTexture(m_terrain.OuterName());
-        m_pDoc->RebuildTerrainTexture();
-        // An opened project's camera presets and element blocks wait for the scene.
+        // An opened project's camera presets and element blocks wait for the scene; reading
+        // them paints the ground texture with its beds, so it is painted once either way.
         if (m_pDoc->m_bObjectsPending) m_pDoc->ReadObjects();
+        else m_pDoc->RebuildTerrainTexture();
     }
     RefreshScene();
     return true;

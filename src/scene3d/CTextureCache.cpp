@@ -1,6 +1,7 @@
 #include "scene3d/CTextureCache.h"
 
 #include "document/ScenePointers.h"
+#include "platform/fs/Paths.h"
 #include "platform/zip/Archive.h"
 #include "scene3d/CTextureImage.h"
 
@@ -21,6 +22,8 @@ CTextureCache::~CTextureCache() {
 }
 
 wxString CTextureCache::FileKey(const wxString& name) {
+    // Names found by the resolver are absolute already; only a relative one costs a lookup.
+    if (name.StartsWith(L"/") && name.Find(L"/.") == wxNOT_FOUND) return name;
     wxFileName file(name);
     file.MakeAbsolute();
     return file.GetFullPath();
@@ -63,15 +66,43 @@ bool CTextureCache::GetTextureFromArchive(const wxString& archive, const wxStrin
     const wxString key = ArchiveKey(archive, entry);
     if (Hit(key, out)) return true;
     if (out) out->reset();
-    zip::Archive zip;
-    if (!zip.Open(archive.utf8_string())) return false;
-    const int index = zip.Find(entry.utf8_string());
+    // A picture the archive does not hold, or cannot give, is not looked for again.
+    if (m_misses.count(key)) return false;
+    zip::Archive* zip = OpenArchive(archive);
+    const int index = zip ? zip->Find(entry.utf8_string()) : -1;
     std::string bytes;
-    if (index < 0 || !zip.Read(index, bytes)) return false;
+    if (index < 0 || !zip->Read(index, bytes)) {
+        m_misses.insert(key);
+        return false;
+    }
     auto image = std::make_unique<CTextureImage>();
     image->SetRoot(g_pD3DRM);
-    if (!image->LoadFromMemory(bytes, out)) return false;
+    if (!image->LoadFromMemory(bytes, out)) {
+        m_misses.insert(key);
+        return false;
+    }
     return Keep(key, std::move(image), out);
+}
+
+zip::Archive* CTextureCache::OpenArchive(const wxString& archive) {
+    const wxString key = FileKey(archive);
+    auto it = m_archives.find(key);
+    if (it == m_archives.end()) {
+        auto zip = std::make_unique<zip::Archive>();
+        if (!zip->Open(key.utf8_string())) zip.reset();
+        it = m_archives.emplace(key, std::move(zip)).first;
+    }
+    return it->second.get();
+}
+
+wxString CTextureCache::ResolveArchive(const wxString& folder, const wxString& name) {
+    const wxString key = folder + wxUniChar(0) + name;
+    auto it = m_resolved.find(key);
+    if (it == m_resolved.end()) {
+        const auto found = fsys::Resolve(fsys::Path(folder.utf8_string()), name.utf8_string());
+        it = m_resolved.emplace(key, found ? wxString::FromUTF8(found->string()) : wxString()).first;
+    }
+    return it->second;
 }
 
 void CTextureCache::Release(const wxString& key) {
@@ -88,7 +119,12 @@ void CTextureCache::ReleaseTexture(const wxString& archive, const wxString& entr
     Release(ArchiveKey(archive, entry));
 }
 
-void CTextureCache::RemoveAll() { m_textures.clear(); }
+void CTextureCache::RemoveAll() {
+    m_textures.clear();
+    m_archives.clear();
+    m_misses.clear();
+    m_resolved.clear();
+}
 
 const CTextureImage* CTextureCache::Find(const wxString& name) const {
     auto it = m_textures.find(FileKey(name));

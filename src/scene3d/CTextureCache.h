@@ -15,8 +15,12 @@
 
 #include <map>
 #include <memory>
+#include <set>
 
 class CTextureImage;
+namespace zip {
+class Archive;
+}
 
 class CTextureCache : public CTextureStore {
 public:
@@ -29,8 +33,13 @@ public:
     // folder), one user more. False, with `out` null and nothing kept, when the picture cannot
     // be read or no texture can be made from it (also while there is no scene).
     bool GetTexture(const wxString& name, rm::TexturePtr* out);
-    // The same for the entry of `archive` found by `entry` ignoring case.
+    // The same for the entry of `archive` found by `entry` ignoring case. Archives stay open
+    // and entries they lack are remembered until RemoveAll, so a load of many plants opens
+    // each picture archive once.
     bool GetTextureFromArchive(const wxString& archive, const wxString& entry, rm::TexturePtr* out);
+    // The archive `name` in `folder` as the case-insensitive resolver finds it (empty when it
+    // is not there), looked up once until RemoveAll.
+    wxString ResolveArchive(const wxString& folder, const wxString& name);
 
     // One user fewer; the texture goes with its last user. Unknown names do nothing.
     void ReleaseTexture(const wxString& name);
@@ -52,7 +61,12 @@ private:
     bool Keep(const wxString& key, std::unique_ptr<CTextureImage> image, rm::TexturePtr* out);
     void Release(const wxString& key);
 
+    zip::Archive* OpenArchive(const wxString& archive);
+
     std::map<wxString, std::unique_ptr<CTextureImage>> m_textures;
+    std::map<wxString, std::unique_ptr<zip::Archive>> m_archives;  // null: cannot be opened
+    std::set<wxString> m_misses;
+    std::map<wxString, wxString> m_resolved;
 };
 
 extern CTextureCache g_textureCache;

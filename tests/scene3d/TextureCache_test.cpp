@@ -128,6 +128,26 @@ TEST_F(TextureCacheTest, ArchiveEntriesAreFoundIgnoringCaseAndKeptPerArchive) {
     EXPECT_EQ(wxGetCwd().utf8_string(), cwd);
 }
 
+// A load of many plants opens each archive once and looks for a missing picture once: what the
+// cache learnt of an archive holds until it is emptied at the next plan reset.
+TEST_F(TextureCacheTest, AnArchiveIsReadOnceUntilTheCacheIsEmptied) {
+    ASSERT_TRUE(testing_support::WriteZip(dir / "plants.dat", {{"Acer_B.bmp", Bmp(0, 255, 0)}}));
+    const wxString plants = File("plants.dat");
+    EXPECT_EQ(cache.ResolveArchive(wxString::FromUTF8(dir.Path().string()), "PLANTS.DAT"), plants);
+    EXPECT_EQ(cache.ResolveArchive(wxString::FromUTF8(dir.Path().string()), "none.dat"), wxString());
+
+    rm::TexturePtr acer, rosa;
+    ASSERT_TRUE(cache.GetTextureFromArchive(plants, "Acer_B.bmp", &acer));
+    EXPECT_FALSE(cache.GetTextureFromArchive(plants, "Rosa_H.bmp", &rosa));
+    // The archive gains the picture meanwhile: this load keeps what it found.
+    ASSERT_TRUE(testing_support::WriteZip(dir / "plants.dat", {{"Acer_B.bmp", Bmp(0, 255, 0)}, {"Rosa_H.bmp", Bmp(1, 1, 1)}}));
+    EXPECT_FALSE(cache.GetTextureFromArchive(plants, "Rosa_H.bmp", &rosa));
+
+    cache.RemoveAll();
+    ASSERT_TRUE(cache.GetTextureFromArchive(plants, "Rosa_H.bmp", &rosa));
+    EXPECT_EQ(rosa->Pixels()[0], 0x010101u);
+}
+
 TEST(TextureImage, TextureFollowsThePixelsAndOutlivesThePicture) {
     rm::Root root;
     testing_support::TempDir dir;

@@ -125,9 +125,23 @@ Path ScratchFolder() {
 }
 
 bool ReadFile(const Path& path, std::string& contents) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return false;
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // One sized read; a file that grows meanwhile is read to its end in a second step.
+    const std::streamoff size = in.tellg();
+    std::string data;
+    if (size > 0) {
+        data.resize(static_cast<size_t>(size));
+        in.seekg(0);
+        in.read(data.data(), size);
+        data.resize(static_cast<size_t>(in.gcount()));
+        if (in.bad()) return false;
+        in.clear();
+    } else {
+        in.seekg(0);
+    }
+    char chunk[65536];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) data.append(chunk, static_cast<size_t>(in.gcount()));
     if (in.bad()) return false;
     contents = std::move(data);
     return true;

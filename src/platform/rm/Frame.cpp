@@ -29,8 +29,10 @@ bool Frame::AddChild(const FramePtr& child) {
 }
 
 bool Frame::DeleteChild(const FramePtr& child) {
-    auto it = std::find(m_children.begin(), m_children.end(), child);
-    if (it == m_children.end()) return false;
+    // From the back: children are mostly removed in the reverse of their adding.
+    auto found = std::find(m_children.rbegin(), m_children.rend(), child);
+    if (found == m_children.rend()) return false;
+    const auto it = std::next(found).base();
     FramePtr keep = *it;
     m_children.erase(it);
     keep->m_parent = nullptr;

@@ -252,10 +252,16 @@ int UnicodeToCp1250(wchar_t ch) {
 }
 
 wxString FromCp1250(std::string_view bytes) {
-    std::wstring wide;
-    wide.reserve(bytes.size());
-    for (unsigned char b : bytes) wide.push_back(Cp1250ToUnicode(b));
-    return wxString(wide);
+    // Short texts (names, columns) go through a buffer on the stack: one allocation each.
+    wchar_t local[256];
+    std::wstring heap;
+    wchar_t* wide = local;
+    if (bytes.size() > std::size(local)) {
+        heap.resize(bytes.size());
+        wide = heap.data();
+    }
+    for (size_t i = 0; i < bytes.size(); ++i) wide[i] = Cp1250ToUnicode(static_cast<unsigned char>(bytes[i]));
+    return wxString(wide, bytes.size());
 }
 
 std::string ToCp1250(const wxString& value, bool* lossless) {
