@@ -1,7 +1,7 @@
 // Opening a project of 10,000 sample plants as the program opens it (the file read, its header
 // sections, then the element blocks built into a 3D scene with their pictures), held against
 // the floor of reading the same file's lines and parsing their numbers.
-#include "app/Folders.h"
+#include "resources/Folders.h"
 #include "catalogue/CPlantCatalog.h"
 #include "catalogue/PlantRecord.h"
 #include "document/CVerdelDoc.h"
@@ -14,6 +14,8 @@
 #include "scene3d/CTerrainMesh.h"
 #include "scene3d/CTextureCache.h"
 
+#include "SamplePlants.h"
+
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/image.h>
@@ -22,7 +24,6 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
-#include <random>
 
 namespace {
 
@@ -87,19 +88,7 @@ bool StartToolkit() {
 const std::string& ProjectBytes() {
     static const std::string bytes = [] {
         Scene made;
-        std::mt19937 random(7);
-        std::uniform_real_distribution<float> along(-24.0f, 24.0f);
-        for (int i = 0; i < kPlants; ++i) {
-            PlantRecord record;
-            g_plantCatalog.ReadRecordAt(i % g_plantCatalog.m_nCount, record);
-            auto* plant = new CPlanObject;
-            plant->SetType(kTypePlant);
-            plant->InitFromPlant(record);
-            plant->CreatePlant(record);
-            plant->SetPosition(along(random), along(random));
-            plant->SetGrowth(20 + i % 80);
-            made.doc.m_elements.AddTail(plant);
-        }
+        bench::AddSamplePlants(made.doc.m_elements, kPlants, 24.0f, 7);
         projectfile::ProjectArchive ar;
         ar.storing = true;
         made.doc.Serialize(ar);

@@ -2,11 +2,13 @@
 // height points, labels) into a memory bitmap: at zoom 1 (0.127 pixels a metre, the whole
 // plan 129 pixels square) and at one pixel a metre (1016 pixels square). Needs a display for
 // the memory drawing context: run it under xvfb-run.
-#include "app/Folders.h"
+#include "resources/Folders.h"
 #include "catalogue/CPlantCatalog.h"
 #include "document/CVerdelDoc.h"
 #include "elements/CPlanObject.h"
 #include "planview/CVerdelView.h"
+
+#include "SamplePlants.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -15,7 +17,6 @@
 #include <wx/init.h>
 
 #include <memory>
-#include <random>
 
 namespace {
 
@@ -90,19 +91,7 @@ void BM_PaintPlants(benchmark::State& state, bool elements) {
     doc->ResetPlan();
     doc->m_nMarginX = doc->m_nMarginY = 20;
     CPlanElement::SetCurrentDocument(doc.get());
-    std::mt19937 random(11);
-    std::uniform_real_distribution<float> along(-49.0f, 49.0f);
-    for (int i = 0; i < plants; ++i) {
-        PlantRecord record;
-        g_plantCatalog.ReadRecordAt(i % g_plantCatalog.m_nCount, record);
-        auto* plant = new CPlanObject;
-        plant->SetType(kTypePlant);
-        plant->InitFromPlant(record);
-        plant->CreatePlant(record);
-        plant->SetPosition(along(random), along(random));
-        plant->SetGrowth(20 + i % 80);
-        doc->m_elements.AddTail(plant);
-    }
+    bench::AddSamplePlants(doc->m_elements, plants, 49.0f, 11);
 
     auto* frame = new wxFrame(nullptr, wxID_ANY, "bench");
     auto* view = new CVerdelView(frame, doc.get());
