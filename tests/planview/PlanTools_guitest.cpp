@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 #include <wx/testing.h>
 
 #include <cmath>
@@ -385,6 +386,37 @@ TEST_F(PlanTools, PaletteButtonsSelectTheirToolAndGreyInTheHeightEditor) {
     EXPECT_EQ(view->m_nTool, 0);
     view->m_nMode = 1;
     view->UpdatePaletteButtons();
+}
+
+}  // namespace
+
+namespace {
+
+// Real input: the palette's button clicked with the mouse, the plant chosen, then a click on
+// the plan sets the plant there.
+TEST_F(PlanTools, RealClicksOnThePaletteAndThePlanSetAPlant) {
+    frame->Raise();
+    Pump(100);
+    wxWindow* button = palette->GetControl(CToolPalette::kSinglePlants);
+    ASSERT_TRUE(button && button->IsShownOnScreen());
+    wxUIActionSimulator sim;
+    const auto clickAt = [&](wxWindow* window, wxPoint client) {
+        sim.MouseMove(window->ClientToScreen(client));
+        Pump(40);
+        sim.MouseClick();
+        Pump(120);
+    };
+    wxTEST_DIALOG(clickAt(button, wxPoint(button->GetSize().x / 2, button->GetSize().y / 2)), PlantAnswer(170));
+    ASSERT_EQ(view->m_nTool, kSinglePlantTool);
+    const wxPoint spot = At(20, 30);
+    clickAt(view, spot);
+    const std::vector<CPlanObject*> plants = Plants();
+    ASSERT_EQ(plants.size(), 1u);
+    const float pixel = 1.0f / doc->m_fPixelsPerMetre;
+    EXPECT_NEAR(PlanPlace(plants[0]).x, 20.0f, 2 * pixel);
+    EXPECT_NEAR(PlanPlace(plants[0]).y, 30.0f, 2 * pixel);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_FALSE(view->HasCapture());
 }
 
 }  // namespace
