@@ -12,11 +12,11 @@
 #include "planview/CPlotSizeDlg.h"
 #include "planview/CVerdelView.h"
 #include "platform/registry/Registry.h"
-#include "scene3d/C3DHostDlg.h"
-#include "scene3d/C3DHostWindow.h"
-#include "scene3d/C3DProjectWindows.h"
-#include "scene3d/C3DWindow.h"
-#include "scene3d/SeasonPreview.h"
+#include "view3d/C3DHostDlg.h"
+#include "view3d/C3DHostWindow.h"
+#include "view3d/C3DProjectWindows.h"
+#include "view3d/C3DWindow.h"
+#include "view3d/SeasonPreview.h"
 
 #include <wx/app.h>
 #include <wx/image.h>
