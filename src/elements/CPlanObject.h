@@ -26,6 +26,10 @@
 
 struct PlantRecord;
 
+// Whether placing and moving plants and models tests them for collisions (the tool palette's
+// switch); off at start.
+extern bool g_bCollisionDetection;
+
 class CPlanObject : public CPlanElement, public CSpeciesUser {
 public:
     // Plan pixels; left, top, right, bottom.

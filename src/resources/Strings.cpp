@@ -45,6 +45,7 @@ constexpr Entry kStrings[] = {
     {57601, "Otwórz istniejący dokument\nOtwórz"},
     {57603, "Zapisz otwarty dokument\nZapisz"},
     {61440, "Otwórz"},
+    {61446, "Niewłaściwe umiejscowienie rośliny."},
     {61448, "Nie odnaleziono obiektu \"Bodendecker\"."},
     {61450, "Wystąpił błąd podczas ładowania pliku graficznego."},
 };

@@ -20,6 +20,11 @@ bool ListPictures(const wxString& folder, std::vector<wxString>& names);
 // case (so an exact name is found before its longer relatives). 0 when none does.
 int FindEntry(const std::vector<wxString>& names, const wxString& name);
 
+// A list box's search after an entry: from `after` + 1 on, round past the end to the top and
+// up to `after` itself, the first name that begins with `name` ignoring case; -1 when none
+// does (an empty list included).
+int FindEntryAfter(const std::vector<wxString>& names, const wxString& name, int after);
+
 // `folder` + '/' + `name`.
 wxString PicturePath(const wxString& folder, const wxString& name);
 

@@ -95,6 +95,19 @@ TEST(TextureFolder, FindsANameAsASortedListBoxDoes) {
     EXPECT_EQ(texturefolder::FindEntry({}, "trawa.jpg"), 0);
 }
 
+TEST(TextureFolder, SearchesAfterAnEntryRoundToTheTop) {
+    const std::vector<wxString> names = {"Beton.jpg", "trawa.jpg", "trawa01.jpg", "ziemia.jpg"};
+    struct Case {
+        const char* name;
+        int after, index;
+    };
+    const Case cases[] = {{"trawa", -1, 1},   {"trawa", 1, 2},      {"trawa", 2, 1}, {"TRAWA.JPG", 3, 1},
+                          {"beton", 0, 0},    {"ziemia.jpg", 3, 3}, {"brak", 1, -1}, {"trawa", 99, 1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(texturefolder::FindEntryAfter(names, c.name, c.after), c.index) << c.name << " after " << c.after;
+    EXPECT_EQ(texturefolder::FindEntryAfter({}, "trawa", 0), -1);
+}
+
 TEST(TextureFolder, SubfoldersAreFoundIgnoringCase) {
     testing_support::TempDir dir;
     std::filesystem::create_directories(dir / "Landscapes");
