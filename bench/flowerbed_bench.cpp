@@ -1,11 +1,12 @@
 // Planting a grid bed that covers the whole 50 x 50 m plot at 0.5 m (about 10,000 plants of the
 // sample catalogue, pictures from its archive) and composing the terrain texture with it.
-#include "app/Folders.h"
 #include "catalogue/CPlantCatalog.h"
 #include "document/CTerrainTextures.h"
 #include "document/CVerdelDoc.h"
 #include "document/ScenePointers.h"
 #include "elements/CFlowerBed.h"
+#include "platform/rm/Root.h"
+#include "resources/Folders.h"
 #include "scene3d/CTextureCache.h"
 #include "scene3d/CTextureImage.h"
 
@@ -38,6 +39,11 @@ void BM_PlantWholePlotBed(benchmark::State& state) {
         return;
     }
 
+    // The scene the plants stand in; without a root no texture is made, and none is shared.
+    rm::Root root;
+    const rm::FramePtr scene = root.CreateFrame(nullptr);
+    g_pD3DRM = &root;
+    g_pSceneFrame = scene.get();
     BenchTerrain terrain;
     terrain.m_strSummerInner = "trawa01.jpg";
     terrain.inner.SetPixels(1024, 1024, std::vector<std::uint32_t>(1024 * 1024));
@@ -64,6 +70,8 @@ void BM_PlantWholePlotBed(benchmark::State& state) {
     CPlanElement::SetCurrentDocument(nullptr);
     g_textureCache.RemoveAll();
     g_pTerrainMesh = nullptr;
+    g_pSceneFrame = nullptr;
+    g_pD3DRM = nullptr;
 }
 BENCHMARK(BM_PlantWholePlotBed)->Unit(benchmark::kMillisecond);
 
