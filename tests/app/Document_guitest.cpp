@@ -7,7 +7,7 @@
 #include "platform/instance/Instance.h"
 #include "platform/ui/MessageBox.h"
 #include "resources/CommandIds.h"
-#include "../support/RunningProgram.h"
+#include "../support/RunningPlan.h"
 #include "../support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -25,12 +25,12 @@ namespace {
 
 using testing_support::Pump;
 
-class WithDocument : public testing_support::RunningProgram {
+class WithDocument : public testing_support::RunningPlan {
 protected:
     void TearDown() override {
         wxGetApp().SetProjectReader(nullptr);
         wxGetApp().SetProjectWriter(nullptr);
-        RunningProgram::TearDown();
+        RunningPlan::TearDown();
     }
     void Command(int id) {
         wxCommandEvent e(wxEVT_MENU, id);

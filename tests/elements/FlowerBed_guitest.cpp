@@ -26,7 +26,7 @@
 #include "view3d/C3DHostDlg.h"
 #include "view3d/C3DProjectWindows.h"
 #include "view3d/C3DWindow.h"
-#include "../support/RunningProgram.h"
+#include "../support/RunningPlan.h"
 #include "../support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -52,10 +52,10 @@ constexpr int kThyme = 590;
 const CPointFArray kGridOutline = {{-6, 2}, {2, 2}, {2, 9}, {-6, 9}};
 const CPointFArray kSingleOutline = {{4, 1}, {10, 3}, {7, 10}};
 
-class FlowerBeds : public testing_support::RunningProgram {
+class FlowerBeds : public testing_support::RunningPlan {
 protected:
     void SetUp() override {
-        RunningProgram::SetUp();
+        RunningPlan::SetUp();
         if (frame) frame->SetSize(0, 0, 1280, 900);
     }
 

@@ -13,9 +13,9 @@
 #include "planview/CLabelTextDlg.h"
 #include "planview/CVerdelView.h"
 #include "planview/PlanSelection.h"
-#include "../support/RunningProgram.h"
 #include "../support/TestSupport.h"
 #include "../support/NewPlant.h"
+#include "../support/RunningPlan.h"
 
 #include <gtest/gtest.h>
 #include <wx/testing.h>
@@ -45,9 +45,8 @@ private:
     wxString m_text;
 };
 
-class PlanMouse : public testing_support::RunningProgram {
+class PlanMouse : public testing_support::RunningPlan {
 protected:
-
     void AddPlant(int species, float x, float z) {
         PlantRecord record;
         ASSERT_TRUE(g_plantCatalog.ReadRecordAt(g_plantCatalog.FindIndex(species), record)) << species;

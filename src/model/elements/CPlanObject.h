@@ -26,8 +26,8 @@
 
 struct PlantRecord;
 
-// Whether placing and moving plants and models tests them for collisions (the tool palette's
-// switch); off at start.
+// Whether placing and moving plants and models tests them for collisions; off at start. The
+// model reads it; the tool palette's check box is the only place that changes it.
 extern bool g_bCollisionDetection;
 
 class CPlanObject : public CPlanElement, public CSpeciesUser {

@@ -51,7 +51,7 @@ void CVerdelView::ShowBedPlanting(CFlowerBed& bed) {
     if (CPlanObject* plant = bed.FindPlantAt(bed.m_referencePoint.x, bed.m_referencePoint.y)) {
         window.m_record.m_nId = plant->m_nSpeciesId;
         plant->Select(true);
-        if (m_toolHooks.updatePaletteButtons) m_toolHooks.updatePaletteButtons();
+        UpdatePaletteButtons();
         Refresh();
     }
     window.FillPlantCombos();
@@ -74,7 +74,7 @@ void CVerdelView::ReplantFlowerBed() {
             doc->m_undo.SaveObject(bed);
             doc->PaintAreaIntoTerrainTexture(*bed);
             bed->Update3D();
-            if (m_toolHooks.updatePaletteButtons) m_toolHooks.updatePaletteButtons();
+            UpdatePaletteButtons();
             Deselect(*bed);
             m_nBedSpeciesId = window.m_record.m_nId;
         } else {

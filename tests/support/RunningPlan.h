@@ -1,5 +1,5 @@
-// The program as a window test meets it: started as a user starts it, its new project set up
-// (the 3D view built) before the case begins, and closed without questions after it.
+// A window test on the plan of the running program: the application started with its new
+// project set up before a case begins, and closed after it without asking to save.
 #pragma once
 
 #include "app/CMainFrame.h"
@@ -12,7 +12,7 @@
 
 namespace testing_support {
 
-class RunningProgram : public ::testing::Test {
+class RunningPlan : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(wxTheApp->CallOnInit());
