@@ -83,29 +83,31 @@ TEST(TextureFolder, ListsFilesSortedIgnoringCaseWithoutFolders) {
     EXPECT_TRUE(names.empty());
 }
 
-TEST(TextureFolder, FindsANameAsASortedListBoxDoes) {
-    const std::vector<wxString> names = {"Beton.jpg", "trawa.jpg", "trawa01.jpg", "ziemia.jpg"};
+TEST(TextureFolder, FindsTheWholeNameIgnoringCase) {
+    const std::vector<wxString> names = {"Beton.jpg", "kora.jpg.bak", "trawa.jpg", "trawa01.jpg", "ziemia.jpg"};
     struct Case {
         const char* name;
         int index;
     };
-    const Case cases[] = {{"trawa01.jpg", 2}, {"TRAWA01.JPG", 2}, {"trawa", 1}, {"ziemia.jpg", 3},
-                          {"brak.jpg", 0},    {"", 0}};
+    const Case cases[] = {{"trawa01.jpg", 3}, {"TRAWA01.JPG", 3}, {"ziemia.jpg", 4}, {"beton.JPG", 0},
+                          {"trawa", 0},       {"kora.jpg", 0},    {"kora.jpg.bak", 1}, {"brak.jpg", 0},
+                          {"", 0}};
     for (const Case& c : cases) EXPECT_EQ(texturefolder::FindEntry(names, c.name), c.index) << c.name;
     EXPECT_EQ(texturefolder::FindEntry({}, "trawa.jpg"), 0);
 }
 
 TEST(TextureFolder, SearchesAfterAnEntryRoundToTheTop) {
-    const std::vector<wxString> names = {"Beton.jpg", "trawa.jpg", "trawa01.jpg", "ziemia.jpg"};
+    const std::vector<wxString> names = {"Beton.jpg", "trawa.jpg", "trawa.jpg.bak", "trawa01.jpg", "ziemia.jpg"};
     struct Case {
         const char* name;
         int after, index;
     };
-    const Case cases[] = {{"trawa", -1, 1},   {"trawa", 1, 2},      {"trawa", 2, 1}, {"TRAWA.JPG", 3, 1},
-                          {"beton", 0, 0},    {"ziemia.jpg", 3, 3}, {"brak", 1, -1}, {"trawa", 99, 1}};
+    const Case cases[] = {{"trawa.jpg", -1, 1},  {"trawa01.jpg", 1, 3}, {"trawa.jpg", 1, 1}, {"TRAWA.JPG", 4, 1},
+                          {"beton.jpg", 0, 0},   {"ziemia.jpg", 4, 4},  {"brak.jpg", 1, -1}, {"trawa", 1, -1},
+                          {"trawa.jpg", 99, 1}};
     for (const Case& c : cases)
         EXPECT_EQ(texturefolder::FindEntryAfter(names, c.name, c.after), c.index) << c.name << " after " << c.after;
-    EXPECT_EQ(texturefolder::FindEntryAfter({}, "trawa", 0), -1);
+    EXPECT_EQ(texturefolder::FindEntryAfter({}, "trawa.jpg", 0), -1);
 }
 
 TEST(TextureFolder, SubfoldersAreFoundIgnoringCase) {

@@ -39,17 +39,17 @@ bool ListPictures(const wxString& folder, std::vector<wxString>& names) {
 }
 
 int FindEntry(const std::vector<wxString>& names, const wxString& name) {
-    const int found = FindEntryAfter(names, name, -1);
-    return found < 0 ? 0 : found;
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i].CmpNoCase(name) == 0) return int(i);
+    return 0;
 }
 
 int FindEntryAfter(const std::vector<wxString>& names, const wxString& name, int after) {
-    const wxString wanted = name.Lower();
     const int count = static_cast<int>(names.size());
     if (after < -1 || after >= count) after = -1;
     for (int step = 1; step <= count; ++step) {
         const int i = (after + step) % count;
-        if (names[static_cast<size_t>(i)].Lower().StartsWith(wanted)) return i;
+        if (names[static_cast<size_t>(i)].CmpNoCase(name) == 0) return i;
     }
     return -1;
 }
