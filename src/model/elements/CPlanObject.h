@@ -102,6 +102,9 @@ public:
     // lamps are made flat once read.
     static bool IsFlatModelPath(const wxString& modelPath);
     static bool IsLampModelPath(const wxString& modelPath);
+    // The element type a model file's path gives, ignoring case: "landscape", then "lamps",
+    // "solids" and "photos" decide; any other path is a library model.
+    static int TypeFromModelPath(const wxString& path);
     // The element's frame under the scene frame (a free frame while there is no scene) and the
     // child frame that holds its visual.
     void Create3DFrame();
@@ -116,6 +119,8 @@ public:
     CPlanElement* FindCollision();
     // The first child frame: the one that holds the element's own visual.
     rm::FramePtr GetVisualFrame() const;
+    // A lamp's light: the first light of the second child frame; null for anything else.
+    rm::LightPtr GetLampLight() const;
 
     // The reader of element blocks of kind 1.
     static void ReadBlock(ElementBlock& block);

@@ -424,7 +424,11 @@ void CVerdelView::OnMouseMove(int flags, int x, int y) {
 void CVerdelView::OnSelectMove(int flags, int x, int y) {
     if (GetDocument()->m_elements.CountSelected() == 1) m_edit.multiMove = false;
     if (!m_bLeftButtonHeld) return;
-    if (m_nDragState != kDragNone) {
+    if (m_nDragState == kDragLibraryObject && !m_toolHooks.dragMove) {
+        m_overlay.Clear();
+        m_overlay.AddFocusRectangle(wxRect(x - 20, y - 20, 40, 40));
+        UpdateOverlay();
+    } else if (m_nDragState != kDragNone) {
         if (m_toolHooks.dragMove) m_toolHooks.dragMove(m_nDragState, flags, wxPoint(x, y));
     } else if (m_toolHooks.lineDrag) {
         m_toolHooks.lineDrag(flags, wxPoint(x, y));
@@ -443,7 +447,9 @@ void CVerdelView::OnLButtonUp(int, int x, int y) {
     if (m_nMode == 1) {
         switch (m_nTool) {
             case kSelectTool:
-                if (m_toolHooks.dragRelease) m_toolHooks.dragRelease(m_nDragState, wxPoint(x, y));
+                // Until the drags have their own release, a library model is placed here.
+                if (m_nDragState == kDragLibraryObject && !m_toolHooks.dragRelease) DropLibraryObject(x, y);
+                else if (m_toolHooks.dragRelease) m_toolHooks.dragRelease(m_nDragState, wxPoint(x, y));
                 break;
             case kGroupRectangleTool: {
                 m_edit.rubberEnd = wxPoint(x, y);
