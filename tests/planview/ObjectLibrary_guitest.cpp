@@ -17,12 +17,12 @@
 #include "planview/PlanEditState.h"
 #include "platform/ui/MessageBox.h"
 #include "resources/Folders.h"
+#include "scene3d/CCameraSet.h"
 #include "view3d/C3DWindow.h"
 #include "../support/TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
-#include <wx/dcmemory.h>
 #include <wx/slider.h>
 #include <wx/textctrl.h>
 
@@ -30,6 +30,7 @@
 #include <filesystem>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -91,8 +92,6 @@ TEST_F(ObjectLibrary, EveryCategoryListsItsSampleModelsWithTheirThumbnails) {
     CObjectLibraryDlg* library = Library();
     ASSERT_NE(library, nullptr);
     EXPECT_EQ(library->GetTitle(), wxString::FromUTF8("Biblioteka obiektów"));
-    wxImage sheet(objlib::kThumbnailSize * 4, objlib::kThumbnailSize * objlib::kCategoryCount);
-    sheet.SetRGB(wxRect(sheet.GetSize()), 255, 255, 255);
     for (int i = 0; i < objlib::kCategoryCount; ++i) {
         const objlib::Category& category = objlib::CategoryAt(i);
         wxBitmapToggleButton* button = library->GetButton(i);
@@ -126,18 +125,15 @@ TEST_F(ObjectLibrary, EveryCategoryListsItsSampleModelsWithTheirThumbnails) {
             for (int y = 0; y < 64; ++y)
                 for (int x = 0; x < 64; ++x) drawn += thumbnail.IsTransparent(x, y) ? 0 : 1;
             EXPECT_GT(drawn, 300) << path;
-            if (f < 4) {
-                wxImage shown = thumbnail;
-                shown.ConvertAlphaToMask();
-                for (int y = 0; y < 64; ++y)
-                    for (int x = 0; x < 64; ++x)
-                        if (!thumbnail.IsTransparent(x, y))
-                            sheet.SetRGB(f * 64 + x, i * 64 + y, thumbnail.GetRed(x, y), thumbnail.GetGreen(x, y),
-                                         thumbnail.GetBlue(x, y));
-            }
         }
     }
-    sheet.SaveFile(std::string(HORTIVO_BINARY_DIR) + "/library-thumbnails.png", wxBITMAP_TYPE_PNG);
+    // The window as it shows the houses, kept in the build tree as library.png.
+    library->OnCategory(0);
+    library->Raise();
+    Pump(300);
+    const wxRect area = library->GetScreenRect();
+    testing_support::SaveScreenPicture(std::filesystem::path(HORTIVO_BINARY_DIR) / "library.png", area.x, area.y,
+                                       area.width, area.height);
 
     // The water models change with the season: winter shows only the frozen twins.
     library->OnCategory(8);
@@ -157,6 +153,52 @@ TEST_F(ObjectLibrary, EveryCategoryListsItsSampleModelsWithTheirThumbnails) {
     ui::MessageCapture capture;
     view->OpenObjectLibrary(false, wxString());
     EXPECT_TRUE(capture.Saw("nie utworzony"));
+}
+
+// Every sample model alone in the 3D view, seen from the front above: each covers a good part
+// of the picture. The pictures make one sheet, kept in the build tree as object-library.png.
+TEST_F(ObjectLibrary, EverySampleModelStandsIn3D) {
+    CameraPreset& camera = *g_cameraSet.GetCurrent();
+    const CameraPreset saved = camera;
+    const wxImage bare = Rendered(*window);
+    std::vector<wxString> models;
+    for (int i = 0; i < objlib::kCategoryCount; ++i) {
+        CFileNameList files;
+        files.Fill(objlib::CategoryFolder(i), objlib::CategoryWildcard(i), false);
+        for (int f = 0; f < files.GetCount(); ++f) {
+            wxString path;
+            files.GetAt(f, path);
+            models.push_back(path);
+        }
+    }
+    models.push_back(SampleModel("water/staw_zima.wrc"));
+    models.push_back(SampleModel("Landscape2.wrc"));
+    constexpr int kColumns = 6, kCell = 200;
+    const int rows = int(models.size() + kColumns - 1) / kColumns;
+    wxImage sheet(kColumns * kCell, rows * kCell);
+    sheet.SetRGB(wxRect(sheet.GetSize()), 255, 255, 255);
+    for (size_t m = 0; m < models.size(); ++m) {
+        CPlanObject* model = view->InsertModel(models[m], 0.0f, 0.0f);
+        ASSERT_NE(model, nullptr) << models[m];
+        const rm::Vector p = model->GetPosition(), size = model->GetSize();
+        const float extent = std::max({size.x, size.y, size.z});
+        const float eye[3] = {p.x + extent * 0.9f, p.y + extent * 0.7f, p.z - extent * 1.5f};
+        std::copy(eye, eye + 3, camera.position);
+        camera.direction[0] = p.x - eye[0];
+        camera.direction[1] = p.y - eye[1];
+        camera.direction[2] = p.z - eye[2];
+        window->RefreshScene();
+        const wxImage shown = Rendered(*window);
+        EXPECT_GT(DifferentPixels(bare, shown), shown.GetWidth() * shown.GetHeight() / 20) << models[m];
+        const int side = std::min(shown.GetWidth(), shown.GetHeight());
+        const wxImage cell = shown.GetSubImage(wxRect((shown.GetWidth() - side) / 2, (shown.GetHeight() - side) / 2, side, side))
+                                 .Scale(kCell - 4, kCell - 4, wxIMAGE_QUALITY_BILINEAR);
+        sheet.Paste(cell, int(m % kColumns) * kCell + 2, int(m / kColumns) * kCell + 2);
+        doc->m_elements.RemoveById(model->GetId());
+    }
+    camera = saved;
+    window->RefreshScene();
+    sheet.SaveFile(std::string(HORTIVO_BINARY_DIR) + "/object-library.png", wxBITMAP_TYPE_PNG);
 }
 
 TEST_F(ObjectLibrary, ADraggedThumbnailStandsWhereItIsLetGoOnThePlanAndIn3D) {
@@ -322,17 +364,15 @@ TEST_F(ObjectLibrary, TheSnapshotIsThe3DViewAndAFileThatCannotBeWrittenIsReporte
     EXPECT_GT(black, 20);
     EXPECT_GT(white, 100);
 
-    // A read-only file and a read-only folder: failure, and the old file stays as it was.
-    ::chmod(file.c_str(), 0444);
-    EXPECT_FALSE(window->SaveSnapshot(wxString::FromUTF8(file)));
-    EXPECT_EQ(testing_support::ReadAll(file), bytes);
-    const auto locked = dir / "zamkniety";
-    std::filesystem::create_directories(locked);
-    ::chmod(locked.c_str(), 0555);
-    EXPECT_FALSE(window->SaveSnapshot(wxString::FromUTF8((locked / "okno.bmp").string())));
-    EXPECT_FALSE(std::filesystem::exists(locked / "okno.bmp"));
-    ::chmod(locked.c_str(), 0755);
-    shot.Rescale(shot.GetWidth() / 2, shot.GetHeight() / 2);
+    // Places no file can be written to, even by the administrator, report failure.
+    for (const char* target : {"/proc/okno.bmp", "/nonexistent-folder/okno.bmp"})
+        EXPECT_FALSE(window->SaveSnapshot(target)) << target;
+    // A file its user may not write stays as it was (the administrator may write anything).
+    if (::geteuid() != 0) {
+        ::chmod(file.c_str(), 0444);
+        EXPECT_FALSE(window->SaveSnapshot(wxString::FromUTF8(file)));
+        EXPECT_EQ(testing_support::ReadAll(file), bytes);
+    }
 }
 
 TEST_F(ObjectLibrary, ThePropertyDialogsChangeSizeTurnAndBrightnessAsOneUndoStep) {
@@ -355,7 +395,7 @@ TEST_F(ObjectLibrary, ThePropertyDialogsChangeSizeTurnAndBrightnessAsOneUndoStep
     EXPECT_NEAR(house->GetSize().x, 8.5f, 1e-4f);
     EXPECT_NEAR(house->GetSize().y, 3.25f, 1e-4f);
     EXPECT_NEAR(house->GetSize().z, size.z, 0.01f);
-    EXPECT_EQ(objprops::TurnDegrees(house->m_pFrame->GetTransform(nullptr)), 90);
+    EXPECT_NEAR(objprops::TurnAngle(house->m_pFrame->GetTransform(nullptr)) * objprops::kDegreesPerRadian, 90.0, 0.01);
     EXPECT_EQ(doc->m_undo.GetNewest()->m_nKind, 7);
     doc->m_undo.Undo();
     EXPECT_NEAR(house->GetSize().x, size.x, 1e-4f);

@@ -257,8 +257,9 @@ wxImage Model::Thumbnail(int size) const {
     auto view = [&](Vec3 p) {
         const double x = p.x * std::cos(yaw) - p.z * std::sin(yaw);
         const double z1 = p.x * std::sin(yaw) + p.z * std::cos(yaw);
-        const double y = p.y * std::cos(pitch) - z1 * std::sin(pitch);
-        const double z = p.y * std::sin(pitch) + z1 * std::cos(pitch);
+        // Looking down: what is farther away stands higher in the picture.
+        const double y = p.y * std::cos(pitch) + z1 * std::sin(pitch);
+        const double z = -p.y * std::sin(pitch) + z1 * std::cos(pitch);
         return Vec3{x, y, z};
     };
     double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;

@@ -370,9 +370,12 @@ Model BallLamp() {
     return m;
 }
 
-Model PhotoFrame() {
+// A picture standing upright; the photo it shows is chosen when it is placed.
+Model PhotoFrame(const Picture& picture) {
     Model m;
-    m.Panel({-0.6, 0.3, 0}, {0.6, 1.2, 0}, 0, kWhite);
+    ModelPart& panel = m.Panel({-0.6, 0.3, 0}, {0.6, 1.2, 0}, 0, kWhite);
+    panel.url = picture.name;
+    panel.picture = picture.image;
     return m;
 }
 
@@ -455,7 +458,7 @@ bool MakeObjectLibrary(const SampleContext& ctx) {
     const Picture bricks{"dom1_cegla.jpg", Bricks()}, tiles{"dom1_dachowka.jpg", RoofTiles()},
         arbourWood{"altana_deski.jpg", Planks()}, benchWood{"lawka_deski.jpg", Planks()},
         binWood{"kompostownik_deski.jpg", Planks()}, sand{"piaskownica_piasek.jpg", Sand()},
-        hills{"landscape2_wzgorza.jpg", Hills()};
+        hills{"landscape2_wzgorza.jpg", Hills()}, photo{"ramka_zdjecie.jpg", Photo({90, 150, 220}, {80, 140, 60})};
     struct Entry {
         const char* folder;
         const char* name;
@@ -483,7 +486,7 @@ bool MakeObjectLibrary(const SampleContext& ctx) {
         {"solids", "walec", SolidCylinder},
         {"lamps", "latarnia", PostLamp},
         {"lamps", "lampa_kula", BallLamp},
-        {"photos", "ramka", PhotoFrame},
+        {"photos", "ramka", [&] { return PhotoFrame(photo); }},
     };
     for (const Entry& e : entries)
         if (!WritePacked(objects / e.folder, e.name, e.make())) return false;

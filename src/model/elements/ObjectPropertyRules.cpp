@@ -23,7 +23,7 @@ double TurnAngle(const rm::Matrix& transform) {
     return m02 < 0 ? -angle : angle;
 }
 
-int TurnDegrees(const rm::Matrix& transform) { return int(TurnAngle(transform) * kDegreesPerRadian); }
+int TurnDegrees(const rm::Matrix& transform) { return int(std::lround(TurnAngle(transform) * kDegreesPerRadian)); }
 
 Dimensions Scaled(const Dimensions& d, float scale) { return {d.width * scale, d.height * scale, d.depth * scale}; }
 

@@ -18,7 +18,7 @@ float AttenuationFromBrightness(int brightness);
 
 // The frame's turn about y in radians from its transform: acos(m00), signed like m02.
 double TurnAngle(const rm::Matrix& transform);
-// Whole degrees as the dialogs show them.
+// Whole degrees as the dialogs show them, rounded: a turn shown and confirmed stays put.
 int TurnDegrees(const rm::Matrix& transform);
 
 struct Dimensions {

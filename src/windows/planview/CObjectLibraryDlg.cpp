@@ -9,6 +9,8 @@
 
 #include <wx/utils.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kButtonBand = 40;
@@ -54,7 +56,11 @@ CObjectLibraryDlg::CObjectLibraryDlg(wxWindow* owner, CVerdelView* view, int cat
 }
 
 CObjectLibraryDlg::~CObjectLibraryDlg() {
-    if (m_pList) m_pList->DeleteAllItems();
+    // The list does not own the pictures, which go before it.
+    if (m_pList) {
+        m_pList->DeleteAllItems();
+        m_pList->SetImageList(nullptr, wxIMAGE_LIST_NORMAL);
+    }
 }
 
 void CObjectLibraryDlg::OnCategory(int index) {

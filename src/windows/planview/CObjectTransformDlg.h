@@ -5,6 +5,7 @@
 #include <wx/dialog.h>
 
 class CNumEdit;
+class wxFlexGridSizer;
 
 class CObjectTransformDlg : public wxDialog {
 public:
@@ -25,6 +26,6 @@ public:
     void ApplyScale();
 
 private:
-    CNumEdit* AddField(wxWindow* parent, class wxFlexGridSizer* grid, int id, const char* label, float* value, float low,
+    CNumEdit* AddField(wxWindow* parent, wxFlexGridSizer* grid, int id, const char* label, float* value, float low,
                        float high, int digits);
 };

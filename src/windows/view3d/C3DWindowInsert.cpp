@@ -8,6 +8,7 @@
 #include "elements/CPlanObject.h"
 #include "platform/ui/MessageBox.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
