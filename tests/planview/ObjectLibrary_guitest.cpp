@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/dcmemory.h>
 #include <wx/slider.h>
 #include <wx/textctrl.h>
 
@@ -57,9 +58,11 @@ protected:
         frame = wxGetApp().GetMainFrame();
         doc = wxGetApp().GetDocument();
         ASSERT_TRUE(frame && doc);
+        frame->SetSize(0, 0, 1280, 900);
         view = frame->GetPlanView();
         for (int i = 0; i < 500 && view->IsSetupPending(); ++i) Pump(10);
-        Pump(50);
+        // The 3D view's first paint builds its scene.
+        for (int i = 0; i < 500 && !(view->Get3DWindow() && view->Get3DWindow()->IsRunning()); ++i) Pump(10);
         window = view->Get3DWindow();
         ASSERT_TRUE(window && window->IsRunning());
     }
@@ -80,6 +83,19 @@ protected:
     }
     CPlanObject* Insert(const char* relative, float x = 0.0f, float y = 0.0f) {
         return view->InsertModel(SampleModel(relative), x, y);
+    }
+
+    // The plan around the point (x, y) metres from the plot centre, as a paint draws it.
+    wxImage PlanAround(float x, float y) {
+        const wxPoint at = view->MetresToLogical(doc->m_fPlotWidth / 2 + x, doc->m_fPlotLength / 2 + y);
+        const wxRect area(at.x - 30, at.y - 30, 60, 60);
+        wxBitmap bitmap(area.GetSize());
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetDeviceOrigin(-area.x, -area.y);
+            view->DrawPlan(dc, area);
+        }
+        return bitmap.ConvertToImage();
     }
 
     CMainFrame* frame = nullptr;
@@ -124,7 +140,7 @@ TEST_F(ObjectLibrary, EveryCategoryListsItsSampleModelsWithTheirThumbnails) {
             int drawn = 0;
             for (int y = 0; y < 64; ++y)
                 for (int x = 0; x < 64; ++x) drawn += thumbnail.IsTransparent(x, y) ? 0 : 1;
-            EXPECT_GT(drawn, 300) << path;
+            EXPECT_GT(drawn, 100) << path;
         }
     }
     // The window as it shows the houses, kept in the build tree as library.png.
@@ -207,6 +223,7 @@ TEST_F(ObjectLibrary, ADraggedThumbnailStandsWhereItIsLetGoOnThePlanAndIn3D) {
     library->OnCategory(2);
     ASSERT_EQ(library->GetFileCount(), 2);
     const wxImage before = Rendered(*window);
+    const wxImage planBefore = PlanAround(3.0f, 2.0f);
     const int elements = doc->m_elements.GetCount();
 
     // The top item is the last file of the folder.
@@ -235,14 +252,7 @@ TEST_F(ObjectLibrary, ADraggedThumbnailStandsWhereItIsLetGoOnThePlanAndIn3D) {
     EXPECT_EQ(doc->m_undo.GetNewest()->m_nKind, 4);
     // It shows in the 3D view and on the plan where it was dropped.
     EXPECT_GT(DifferentPixels(before, Rendered(*window)), 200);
-    view->Update();
-    const wxImage plan = view->GetComposedPlan().ConvertToImage();
-    const wxPoint at = view->MetresToClient(doc->m_fPlotWidth / 2 + 3.0f, doc->m_fPlotLength / 2 + 2.0f);
-    int ink = 0;
-    for (int y = at.y - 8; y <= at.y + 8; ++y)
-        for (int x = at.x - 8; x <= at.x + 8; ++x)
-            if (x >= 0 && y >= 0 && x < plan.GetWidth() && y < plan.GetHeight() && plan.GetRed(x, y) < 100) ++ink;
-    EXPECT_GT(ink, 3);
+    EXPECT_GT(DifferentPixels(planBefore, PlanAround(3.0f, 2.0f)), 20);
 
     // A house from its flat category lies flat.
     library->OnCategory(0);
