@@ -176,7 +176,6 @@ TEST_F(ObjectLibrary, EveryCategoryListsItsSampleModelsWithTheirThumbnails) {
 TEST_F(ObjectLibrary, EverySampleModelStandsIn3D) {
     CameraPreset& camera = *g_cameraSet.GetCurrent();
     const CameraPreset saved = camera;
-    const wxImage bare = Rendered(*window);
     std::vector<wxString> models;
     for (int i = 0; i < objlib::kCategoryCount; ++i) {
         CFileNameList files;
@@ -205,12 +204,14 @@ TEST_F(ObjectLibrary, EverySampleModelStandsIn3D) {
         camera.direction[2] = p.z - eye[2];
         window->RefreshScene();
         const wxImage shown = Rendered(*window);
-        EXPECT_GT(DifferentPixels(bare, shown), shown.GetWidth() * shown.GetHeight() / 20) << models[m];
+        doc->m_elements.RemoveById(model->GetId());
+        window->RefreshScene();
+        const int changed = DifferentPixels(Rendered(*window), shown);
+        EXPECT_GT(changed, 150) << models[m];
         const int side = std::min(shown.GetWidth(), shown.GetHeight());
         const wxImage cell = shown.GetSubImage(wxRect((shown.GetWidth() - side) / 2, (shown.GetHeight() - side) / 2, side, side))
                                  .Scale(kCell - 4, kCell - 4, wxIMAGE_QUALITY_BILINEAR);
         sheet.Paste(cell, int(m % kColumns) * kCell + 2, int(m / kColumns) * kCell + 2);
-        doc->m_elements.RemoveById(model->GetId());
     }
     camera = saved;
     window->RefreshScene();

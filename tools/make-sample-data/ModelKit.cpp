@@ -186,8 +186,11 @@ ModelPart& Model::Panel(Vec3 lo, Vec3 hi, double z, Rgb colour) {
     AddPoint(part, {hi.x, lo.y, z});
     AddPoint(part, {hi.x, hi.y, z});
     AddPoint(part, {lo.x, hi.y, z});
-    Triangle(part, 0, 1, 2, {0, 0, -1});
-    Triangle(part, 0, 2, 3, {0, 0, -1});
+    // Both faces: a picture seen from behind is still there.
+    for (double side : {-1.0, 1.0}) {
+        Triangle(part, 0, 1, 2, {0, 0, side});
+        Triangle(part, 0, 2, 3, {0, 0, side});
+    }
     // The picture spans the panel once, whichever way its triangles were turned.
     for (int index : part.triangles) {
         part.texCoords.push_back((part.points[size_t(index)].x - lo.x) / (hi.x - lo.x));

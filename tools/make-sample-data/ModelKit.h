@@ -41,7 +41,7 @@ public:
     ModelPart& GableRoof(Vec3 lo, Vec3 hi, double ridge, double eaves, Rgb colour);
     // A bar from a to b with a square section `thickness` wide.
     ModelPart& Bar(Vec3 a, Vec3 b, double thickness, Rgb colour);
-    // A flat upright quad in the plane z = `z`, facing -z (pictures, signs).
+    // A flat upright quad in the plane z = `z`, seen from both sides (pictures, signs).
     ModelPart& Panel(Vec3 lo, Vec3 hi, double z, Rgb colour);
     // A flat disc-like polygon at height y, facing up.
     ModelPart& Floor(const std::vector<Vec3>& outline, double y, Rgb colour);
