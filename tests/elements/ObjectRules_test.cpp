@@ -1,5 +1,6 @@
 // The element type a model's path gives, and the arithmetic of the object property dialogs.
-#include "elements/CPlanObject.h"
+#include "elements/CPlanElement.h"
+#include "elements/ElementPlacement.h"
 #include "elements/ObjectPropertyRules.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ TEST(ModelType, ComesFromTheWordsOfThePathInTheirOrder) {
         {"/data/Obiekty/houses/dom1.wrc", kTypeModel},
         {"/home/user/import/fontanna.wrl", kTypeModel},
     };
-    for (const auto& c : cases) EXPECT_EQ(CPlanObject::TypeFromModelPath(c.path), c.type) << c.path;
+    for (const auto& c : cases) EXPECT_EQ(placement::ModelTypeOfPath(c.path), c.type) << c.path;
 }
 
 TEST(LampBrightness, EveryValueComesBackUnchangedAndTheEndsMeetTheAttenuation) {

@@ -1,8 +1,7 @@
 // The object library: a few models for each of its categories under "Obiekty", each a
 // zip-packed ".wrc" holding its ".wrl" and the pictures it names, with a 64 x 64 thumbnail on
 // magenta beside it; the water models with their winter twins; the fallback thumbnails; an
-// imported plain ".wrl"; the landscape backdrop; and the pictures the solids, photos and
-// landscapes choose from.
+// imported plain ".wrl"; and the pictures the solids, photos and landscapes choose from.
 #include "ModelKit.h"
 #include "SampleData.h"
 #include "TileNoise.h"
@@ -379,30 +378,6 @@ Model PhotoFrame(const Picture& picture) {
     return m;
 }
 
-// A curved backdrop of hills around the back of the plot, seen from inside.
-Model Landscape(const Picture& hills) {
-    Model m;
-    ModelPart& band = m.Panel({-1, 0, 0}, {1, 1, 0}, 0, kWhite);
-    band.points.clear();
-    band.triangles.clear();
-    band.texCoords.clear();
-    constexpr int kSteps = 12;
-    for (int i = 0; i <= kSteps; ++i) {
-        const double a = kPi * (0.15 + 0.7 * i / kSteps);
-        band.points.push_back({30 * std::cos(a), 0, 30 * std::sin(a)});
-        band.points.push_back({30 * std::cos(a), 12, 30 * std::sin(a)});
-    }
-    for (int i = 0; i < kSteps; ++i) {
-        const int a = 2 * i, b = a + 1, c = a + 2, d = a + 3;
-        band.triangles.insert(band.triangles.end(), {a, d, c, a, b, d});
-        const double u0 = double(i) / kSteps, u1 = double(i + 1) / kSteps;
-        band.texCoords.insert(band.texCoords.end(), {u0, 0, u1, 1, u1, 0, u0, 0, u0, 1, u1, 1});
-    }
-    band.url = hills.name;
-    band.picture = hills.image;
-    return m;
-}
-
 Model Fountain() {
     Model m;
     m.Cylinder({0, 0, 0}, 1.0, 0.4, 16, kStone);
@@ -457,8 +432,7 @@ bool MakeObjectLibrary(const SampleContext& ctx) {
     const fs::path objects = ctx.output / "Obiekty";
     const Picture bricks{"dom1_cegla.jpg", Bricks()}, tiles{"dom1_dachowka.jpg", RoofTiles()},
         arbourWood{"altana_deski.jpg", Planks()}, benchWood{"lawka_deski.jpg", Planks()},
-        binWood{"kompostownik_deski.jpg", Planks()}, sand{"piaskownica_piasek.jpg", Sand()},
-        hills{"landscape2_wzgorza.jpg", Hills()}, photo{"ramka_zdjecie.jpg", Photo({90, 150, 220}, {80, 140, 60})};
+        binWood{"kompostownik_deski.jpg", Planks()}, sand{"piaskownica_piasek.jpg", Sand()}, photo{"ramka_zdjecie.jpg", Photo({90, 150, 220}, {80, 140, 60})};
     struct Entry {
         const char* folder;
         const char* name;
@@ -490,7 +464,6 @@ bool MakeObjectLibrary(const SampleContext& ctx) {
     };
     for (const Entry& e : entries)
         if (!WritePacked(objects / e.folder, e.name, e.make())) return false;
-    if (!WritePacked(objects, "Landscape2", Landscape(hills))) return false;
     // An imported model is a plain ".wrl" with no thumbnail of its own.
     {
         const fs::path file = objects / "import" / "fontanna.wrl";

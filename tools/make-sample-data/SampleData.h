@@ -17,5 +17,6 @@ bool MakePlantPictures(const SampleContext& ctx);
 bool MakeGroundTextures(const SampleContext& ctx);
 bool MakeSkyPack(const SampleContext& ctx);
 bool MakeGroundCover(const SampleContext& ctx);
+bool MakeLandscape(const SampleContext& ctx);
 bool MakeObjectLibrary(const SampleContext& ctx);
 bool MakeMachineSettings(const SampleContext& ctx);

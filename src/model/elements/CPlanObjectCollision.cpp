@@ -37,15 +37,6 @@ bool CPlanObject::IsFlatModelPath(const wxString& modelPath) {
 
 bool CPlanObject::IsLampModelPath(const wxString& modelPath) { return modelPath.Contains("\\lamps\\"); }
 
-int CPlanObject::TypeFromModelPath(const wxString& path) {
-    const wxString lower = path.Lower();
-    if (lower.Contains("landscape")) return kTypeLandscape;
-    if (lower.Contains("lamps")) return kTypeLamp;
-    if (lower.Contains("solids")) return kTypeSolid;
-    if (lower.Contains("photos")) return kTypePhoto;
-    return kTypeModel;
-}
-
 void CPlanObject::BuildOutline(const std::vector<wxPoint>& points) {
     const CPointFArray outline = footprint::TraceOutline(points);
     m_outline.insert(m_outline.end(), outline.begin(), outline.end());

@@ -6,6 +6,7 @@
 #include "document/CVerdelDoc.h"
 #include "document/ModelPaths.h"
 #include "elements/CPlanObject.h"
+#include "elements/ElementPlacement.h"
 #include "platform/ui/MessageBox.h"
 
 #include <algorithm>
@@ -14,18 +15,6 @@
 namespace {
 
 const char* const kCloneFailed = "Wystąpił błąd przy klonowaniu obiektu";
-
-// Reads the model a path names into `element`: the type from the path, the model from the
-// file (unpacked first when packed), the unpack folder emptied again.
-bool LoadModelFile(CPlanObject& element, const wxString& path) {
-    projectfile::ModelFile model;
-    if (!projectfile::PrepareModelFile(path, model)) return false;
-    element.SetType(CPlanObject::TypeFromModelPath(path));
-    const bool loaded = element.LoadModel(model.folder, model.fileName,
-                                          projectfile::StoredModelPath(wxString::FromUTF8(model.path.string())));
-    projectfile::ReleaseModelFile(model);
-    return loaded;
-}
 
 // The model file an element was read from, as a path LoadModelFile takes.
 wxString ModelFileOf(const CPlanObject& element) {
@@ -38,7 +27,7 @@ std::unique_ptr<CPlanObject> CloneModel(const CPlanObject& source) {
     const rm::FramePtr visual = source.GetVisualFrame();
     if (!visual || visual->GetVisuals().size() != 1) return nullptr;
     auto clone = std::make_unique<CPlanObject>();
-    if (!LoadModelFile(*clone, ModelFileOf(source))) return nullptr;
+    if (!placement::LoadModelFile(*clone, ModelFileOf(source))) return nullptr;
     clone->SetType(source.m_nType);
     clone->SetOrientation(source.GetOrientation());
     clone->m_outline = source.m_outline;
@@ -75,28 +64,21 @@ std::unique_ptr<CPlanObject> ClonePlant(CPlanObject& source) {
 }  // namespace
 
 CPlanObject* C3DWindow::AddObjectFromFile(const wxString& path, CPlanObject* reload, float x, float z) {
-    if (!reload) {
-        auto element = std::make_unique<CPlanObject>();
-        if (!m_pDoc || !LoadModelFile(*element, path)) return nullptr;
-        element->SetPosition(x, z);
-        element->Update3D();
-        m_pDoc->m_elements.AddTail(element.get());
-        return element.release();
-    }
+    if (!reload) return m_pDoc ? placement::AddObjectFromFile(m_pDoc->m_elements, path, x, z) : nullptr;
     // The new model is tried on an element of its own first, so that a file that does not
     // read leaves the element as it stands.
     {
         CPlanObject trial;
-        if (!LoadModelFile(trial, path)) return nullptr;
+        if (!placement::LoadModelFile(trial, path)) return nullptr;
     }
     const rm::Vector direction = reload->GetOrientation();
     const wxString oldFile = ModelFileOf(*reload);
     const rm::Vector oldPosition = reload->GetPosition();
     reload->Remove3D();
-    if (LoadModelFile(*reload, path)) {
+    if (placement::LoadModelFile(*reload, path)) {
         reload->SetOrientation(direction);
         reload->SetPosition(x, z);
-    } else if (LoadModelFile(*reload, oldFile)) {
+    } else if (placement::LoadModelFile(*reload, oldFile)) {
         reload->SetOrientation(direction);
         reload->SetPosition(oldPosition.x, oldPosition.z);
     }
@@ -105,14 +87,7 @@ CPlanObject* C3DWindow::AddObjectFromFile(const wxString& path, CPlanObject* rel
 }
 
 CPlanObject* C3DWindow::AddPlant(const PlantRecord& record, float x, float z) {
-    if (!m_pDoc) return nullptr;
-    auto* plant = new CPlanObject;
-    plant->SetType(kTypePlant);
-    plant->InitFromPlant(record);
-    plant->CreatePlant(record);
-    plant->SetPosition(x, z);
-    m_pDoc->m_elements.AddTail(plant);
-    return plant;
+    return m_pDoc ? placement::AddPlant(m_pDoc->m_elements, record, x, z) : nullptr;
 }
 
 void C3DWindow::CloneSelected() {
