@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
         MakeSkyPack,
         MakeGroundCover,
         MakeLandscape,
+        MakeObjectLibrary,
         MakeMachineSettings,
     };
     for (Step step : steps)

@@ -2,6 +2,7 @@
 
 #include "platform/fs/Paths.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -54,6 +55,9 @@ void CFileNameList::Fill(const wxString& folder, const wxString& wildcard, bool 
         const wxString path = prefix + name;
         if (PassesSeasonRule(path, winter)) m_paths.push_back(path);
     }
+    // Directory order differs between file systems; the library maps list items to files by
+    // position, so the order must not.
+    std::sort(m_paths.begin(), m_paths.end());
 }
 
 bool CFileNameList::GetAt(int index, wxString& path) const {

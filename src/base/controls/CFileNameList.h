@@ -1,5 +1,5 @@
-// The files of a folder that match a wildcard, as full paths in the order the folder lists
-// them, with the summer and winter rule for water objects.
+// The files of a folder that match a wildcard, as full paths sorted by name, with the summer
+// and winter rule for water objects.
 #pragma once
 
 #include <wx/string.h>

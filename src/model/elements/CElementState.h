@@ -34,4 +34,5 @@ public:
     int m_nFlag = 0;
     float m_fValueA = 0.0f;  // elevation, absolute height, spacing, label x, background scale
     float m_fValueB = 0.0f;  // absolute height, grid angle, label y
+    float m_fValueC = 0.0f;  // a lamp's light attenuation (its colour is m_nValue)
 };

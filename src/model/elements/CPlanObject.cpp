@@ -82,6 +82,12 @@ rm::FramePtr CPlanObject::GetVisualFrame() const {
     return m_pFrame->GetChildren().front();
 }
 
+rm::LightPtr CPlanObject::GetLampLight() const {
+    if (!m_pFrame || m_pFrame->GetChildren().size() < 2) return nullptr;
+    const auto& lights = m_pFrame->GetChildren()[1]->GetLights();
+    return lights.empty() ? nullptr : lights.front();
+}
+
 bool CPlanObject::UpdateBoundingBox() {
     const rm::FramePtr frame = GetVisualFrame();
     if (m_bLocked || !frame) return false;
@@ -283,6 +289,16 @@ void CPlanObject::SetState(const CElementState& state, int aspect) {
             m_fElevation = state.m_fValueA;
             m_fAbsoluteHeight = state.m_fValueB;
             m_bAbsoluteHeight = state.m_nFlag != 0;
+            // The property dialogs also turn a model and change a lamp's light.
+            if (IsModel()) SetOrientation({state.m_direction[0], state.m_direction[1], state.m_direction[2]});
+            if (m_nType == kTypeLamp) {
+                m_fLampAttenuation = state.m_fValueC;
+                m_nLampColour = unsigned(state.m_nValue) & 0xFFFFFFu;
+                if (const rm::LightPtr light = GetLampLight()) {
+                    light->SetConstantAttenuation(m_fLampAttenuation);
+                    light->SetColor(0xFF000000u | m_nLampColour);
+                }
+            }
             break;
         case 15:
         case 16:
@@ -309,6 +325,17 @@ void CPlanObject::GetState(CElementState& state, int aspect) {
             state.m_fValueA = m_fElevation;
             state.m_fValueB = m_fAbsoluteHeight;
             state.m_nFlag = m_bAbsoluteHeight ? 1 : 0;
+            if (IsModel()) {
+                const rm::Vector d = GetOrientation();
+                state.m_direction[0] = d.x;
+                state.m_direction[1] = d.y;
+                state.m_direction[2] = d.z;
+            }
+            if (m_nType == kTypeLamp) {
+                const rm::LightPtr light = GetLampLight();
+                state.m_fValueC = light ? light->GetConstantAttenuation() : m_fLampAttenuation;
+                state.m_nValue = int(light ? light->GetColor() & 0xFFFFFFu : m_nLampColour);
+            }
             break;
         case 15:
         case 16:

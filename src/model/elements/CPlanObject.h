@@ -121,6 +121,8 @@ public:
     CPlanElement* FindCollision();
     // The first child frame: the one that holds the element's own visual.
     rm::FramePtr GetVisualFrame() const;
+    // A lamp's light: the first light of the second child frame; null for anything else.
+    rm::LightPtr GetLampLight() const;
 
     // The reader of element blocks of kind 1.
     static void ReadBlock(ElementBlock& block);

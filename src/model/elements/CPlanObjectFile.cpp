@@ -34,13 +34,6 @@ bool ReadTriple(const projectfile::Lines& lines, size_t& pos, rm::Vector& out) {
 
 bool HasTextureLine(int type) { return type == kTypeSolid || type == kTypeLandscape || type == kTypePhoto; }
 
-// The light of a lamp: the first light of the second child frame of the element's frame.
-rm::LightPtr LampLight(const rm::FramePtr& frame) {
-    if (!frame || frame->GetChildren().size() < 2) return nullptr;
-    const auto& lights = frame->GetChildren()[1]->GetLights();
-    return lights.empty() ? nullptr : lights.front();
-}
-
 }  // namespace
 
 void CPlanObject::Save(std::vector<std::string>& lines) {
@@ -58,7 +51,7 @@ void CPlanObject::Save(std::vector<std::string>& lines) {
             if (HasTextureLine(m_nType)) projectfile::AddText(lines, GetTextures());
             break;
         case kTypeLamp:
-            if (const rm::LightPtr light = LampLight(m_pFrame)) {
+            if (const rm::LightPtr light = GetLampLight()) {
                 m_fLampAttenuation = light->GetConstantAttenuation();
                 m_nLampColour = light->GetColor();
             }
@@ -86,7 +79,7 @@ void CPlanObject::Load(const std::vector<std::string>& lines, size_t& pos) {
         ScanLine(lines, pos, "%f %x", &attenuation, &colour);
         if (projectfile::IsSaneNumber(attenuation)) m_fLampAttenuation = attenuation;
         m_nLampColour = colour;
-        if (const rm::LightPtr light = LampLight(m_pFrame)) {
+        if (const rm::LightPtr light = GetLampLight()) {
             light->SetConstantAttenuation(m_fLampAttenuation);
             // A light has no alpha: a 24-bit colour is the same light.
             light->SetColor(0xFF000000u | m_nLampColour);

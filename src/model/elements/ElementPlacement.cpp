@@ -29,18 +29,20 @@ int ModelTypeOfPath(const wxString& path) {
     return kTypeModel;
 }
 
-CPlanObject* AddObjectFromFile(CElementList& list, const wxString& path, float x, float z) {
+bool LoadModelFile(CPlanObject& element, const wxString& path) {
     projectfile::ModelFile model;
-    if (!projectfile::PrepareModelFile(path, model)) return nullptr;
-    auto element = std::make_unique<CPlanObject>();
-    element->SetType(ModelTypeOfPath(path));
-    const bool loaded = element->LoadModel(model.folder, model.fileName,
-                                           projectfile::StoredModelPath(wxString::FromUTF8(model.path.string())));
+    if (!projectfile::PrepareModelFile(path, model)) return false;
+    element.SetType(ModelTypeOfPath(path));
+    const bool loaded = element.LoadModel(model.folder, model.fileName,
+                                          projectfile::StoredModelPath(wxString::FromUTF8(model.path.string())));
     projectfile::ReleaseModelFile(model);
-    if (!loaded) {
-        element->Remove3D();
-        return nullptr;
-    }
+    if (!loaded) element.Remove3D();
+    return loaded;
+}
+
+CPlanObject* AddObjectFromFile(CElementList& list, const wxString& path, float x, float z) {
+    auto element = std::make_unique<CPlanObject>();
+    if (!LoadModelFile(*element, path)) return nullptr;
     element->Create3DFrame();
     element->SetPosition(x, z);
     element->Update3D();

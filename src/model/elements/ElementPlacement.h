@@ -21,4 +21,9 @@ CPlanObject* AddObjectFromFile(CElementList& list, const wxString& path, float x
 // The element type a model path gives.
 int ModelTypeOfPath(const wxString& path);
 
+// Reads the model of a ".wrl" or ".wrc" file into `element`, its type from the path; packed
+// models are unpacked into the unpack folder and it is emptied again. False, with none of the
+// model kept, when the file does not exist or its model does not load.
+bool LoadModelFile(CPlanObject& element, const wxString& path);
+
 }  // namespace placement

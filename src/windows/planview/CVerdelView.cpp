@@ -76,6 +76,8 @@ CVerdelView::CVerdelView(wxWindow* parent, CVerdelDoc* doc)
     m_wakeTimer.Start(kWakeMs);
     BindMouseEvents();
     MakeTools();
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ImportVrmlObject(); }, ids::ID_FILE_IMPORT);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnSave3DImage(); }, ids::ID_EDIT_BITMAP);
 }
 
 CVerdelView::~CVerdelView() {
@@ -494,10 +496,6 @@ void CVerdelView::ShowFullScreen3D(bool on, const wxRect& screenRect) {
     m_bFullScreen3D = on;
     if (on) Position3DWindow(screenRect);
     m_p3DProjectWindows->Host().SetFullScreen(on, screenRect);
-}
-
-void CVerdelView::OpenObjectLibrary(bool imported, const wxString& name) {
-    if (m_objectLibrary) m_objectLibrary(imported, name);
 }
 
 void CVerdelView::ResetLocalFrameOrigin() { m_planAids.m_localFrame.SetOrigin(0.0f, 0.0f); }

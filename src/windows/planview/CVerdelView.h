@@ -29,6 +29,7 @@
 #include <wx/scrolwin.h>
 #include <wx/string.h>
 #include <wx/timer.h>
+#include <wx/dialog.h>
 #include <wx/weakref.h>
 
 #include <array>
@@ -39,8 +40,11 @@ class C3DIdleClient;
 class CBedPlantingDlg;
 class CFlowerBed;
 class C3DProjectWindows;
+class C3DWindow;
+class CObjectLibraryDlg;
 class CPlanViewHost;
 class CPlanLabel;
+class CPlanObject;
 class CPlotSizeDlg;
 class CToolPalette;
 class CVerdelDoc;
@@ -84,7 +88,28 @@ public:
     bool OnIdleTick();
     void Position3DWindow(const wxRect& screenRect);
     void ShowFullScreen3D(bool on, const wxRect& screenRect = wxRect());
+    // The object library beside the plan (design mode only, one at a time); `imported` opens
+    // it on the imported objects.
     void OpenObjectLibrary(bool imported, const wxString& name);
+    CObjectLibraryDlg* GetObjectLibrary() const;
+    // A thumbnail dragged out of the library: the plan takes the mouse, shows the drop square
+    // and places the model where the button is let go.
+    void BeginLibraryObjectDrag(const wxString& path);
+    // The model of the library drag at client point (x, y), one create step; false when the
+    // model cannot be read.
+    bool DropLibraryObject(int x, int y);
+    // The File menu's import of a VRML model (placed at the plot centre) and the Edit menu's
+    // picture of the 3D view.
+    void ImportVrmlObject();
+    void OnSave3DImage();
+    // The model file `path` at the plot centre as one create step; null when it cannot be read.
+    CPlanObject* InsertModel(const wxString& path, float x, float y);
+    C3DWindow* Get3DWindow() const;
+    // The property dialog of the model `id` (the lamp dialog for a lamp, the size dialog for
+    // the other models); on OK one undo step of kind 7 and the change. False when there is no
+    // such model or the dialog is cancelled. `show` runs the dialog (tests answer it).
+    using PropertyDialogRunner = std::function<int(wxDialog&)>;
+    bool EditObjectProperties(int id, const PropertyDialogRunner& show = {});
     void ResetLocalFrameOrigin();
 
     // A new or opened project is coming: undo emptied, the set-up pending.
@@ -249,6 +274,8 @@ public:
     bool m_bInputBlocked = false;
     wxRect m_rubberRect;
     bool m_bFullScreen3D = false;
+    bool m_bFlatDrop = false;     // a model dropped from the library lies flat (by category)
+    wxString m_strPictureFolder;  // where the last picture of the 3D view was saved
 
 private:
     void OnPaint(wxPaintEvent& event);
@@ -299,6 +326,7 @@ private:
     AutoSave m_autoSave;
     CameraSource m_cameraSource;
     ObjectLibrary m_objectLibrary;
+    wxWeakRef<wxDialog> m_pObjectLibrary;  // a CObjectLibraryDlg
     CBedPlantingDlg* m_pBedPlantingDlg = nullptr;  // a child window: the view deletes it
 
     // The mouse handling's own steps (CVerdelViewMouse.cpp).

@@ -403,7 +403,11 @@ void CVerdelView::OnMouseMove(int flags, int x, int y) {
 void CVerdelView::OnSelectMove(int flags, int x, int y) {
     if (GetDocument()->m_elements.CountSelected() == 1) m_edit.multiMove = false;
     if (!m_bLeftButtonHeld) return;
-    if (m_nDragState != kDragNone) {
+    if (m_nDragState == kDragLibraryObject && !m_toolHooks.dragMove) {
+        m_overlay.Clear();
+        m_overlay.AddFocusRectangle(wxRect(x - 20, y - 20, 40, 40));
+        UpdateOverlay();
+    } else if (m_nDragState != kDragNone) {
         if (m_toolHooks.dragMove) m_toolHooks.dragMove(m_nDragState, flags, wxPoint(x, y));
     } else if (m_toolHooks.lineDrag) {
         m_toolHooks.lineDrag(flags, wxPoint(x, y));
@@ -421,7 +425,9 @@ void CVerdelView::OnLButtonUp(int, int x, int y) {
     UpdatePaletteButtons();
     if (m_nMode == 1) {
         if (m_nTool == kSelectTool) {
-            if (m_toolHooks.dragRelease) m_toolHooks.dragRelease(m_nDragState, wxPoint(x, y));
+            // Until the drags have their own release, a library model is placed here.
+            if (m_nDragState == kDragLibraryObject && !m_toolHooks.dragRelease) DropLibraryObject(x, y);
+            else if (m_toolHooks.dragRelease) m_toolHooks.dragRelease(m_nDragState, wxPoint(x, y));
         } else if (PlanTool* tool = CurrentTool()) {
             tool->OnRelease(wxPoint(x, y));
         }

@@ -258,7 +258,6 @@ void C3DWindow::PickElement(const wxMouseEvent& event) {
         CPlanElement* element = doc->m_elements.FindById(m_nPickedId);
         if (element && element->m_nKind == kKindObject) {
             if (element->IsLocked()) return;
-            // Cloning the selection (object mode 2) comes with the element commands.
             doc->m_undo.BeginRecord(1);
             m_pPressRecord = doc->m_undo.GetNewest();
             if (!element->IsSelected()) {
@@ -270,6 +269,8 @@ void C3DWindow::PickElement(const wxMouseEvent& event) {
                 if (element->m_nGroupId) doc->m_elements.SelectGroup(element->m_nGroupId, false);
             }
             for (CPlanElement* selected : doc->m_elements.GetSelected()) doc->m_undo.SaveObject(selected);
+            // The copies stay where the selection was; the drag that follows moves the originals.
+            if (m_state.nObjectMode == 2) CloneSelected();
             if (m_state.nObjectMode == 3) FlyToSelected();
         }
     } else if (!exactlyCtrl) {

@@ -15,7 +15,9 @@
 #include "view3d/CD3DRMWindow.h"
 
 class C3DHostDlg;
+class CPlanObject;
 class CSkyDome;
+struct PlantRecord;
 class CTerrainMesh;
 class CUndoRecord;
 class CVerdelDoc;
@@ -45,6 +47,19 @@ public:
     // the element id (0 for the terrain and everything that is no element).
     bool PickAt(const wxPoint& point);
     void FlyToSelected();
+
+    // A model element from a ".wrl" or ".wrc" file (any folder; packed models are unpacked
+    // into the private unpack folder and their pictures read only from there), placed at
+    // (x, z) metres from the plot centre and appended to the element list; null when the model
+    // cannot be read. With `reload` the element gets the file's model instead and null is
+    // returned; a reload that fails keeps the element's own model, position and direction.
+    CPlanObject* AddObjectFromFile(const wxString& path, CPlanObject* reload, float x, float z);
+    CPlanObject* AddPlant(const PlantRecord& record, float x, float z);
+    // A copy of every selected plant and model in its place, each as its own create step.
+    void CloneSelected();
+    // The 3D view as a 24-bit BMP with the caption at the top left; false, with no file
+    // written or changed, when the picture cannot be taken or the file cannot be written.
+    bool SaveSnapshot(const wxString& path);
 
     // What the control panel changes in the scene.
     void SetAmbientLevel(float level);
