@@ -84,12 +84,9 @@ struct PlanToolHooks {
     // The right button's release: ends a tool or opens the context menu.
     std::function<void(int flags, wxPoint mouse)> rightRelease;
     std::function<void(int elementId)> editProperties;
-    // Flower beds and polylines as their classes give them (plot-centred metres).
+    // Flower beds as their class gives them (plot-centred metres).
     std::function<void(CPlanElement& bed, CPointF click)> setBedClickPoint;
     std::function<CPointFArray(CPlanElement& bed)> bedOutline;
-    std::function<CPointFArray(CPlanElement& polyline)> vertices;
-    std::function<int(CPlanElement& polyline)> selectedVertex;
-    std::function<void(CPlanElement& polyline, int index)> selectVertex;
     // The coordinates bar and the tool palette.
     std::function<void(int field, const wxString& text)> setField;
     std::function<void(int control, bool enable)> enableControl;
