@@ -2,7 +2,10 @@
 
 #include "document/ProjectFileVersion.h"
 #include "elements/CPlanElement.h"
+#include "elements/CFence.h"
 #include "elements/CPlanObject.h"
+#include "elements/CRoad.h"
+#include "elements/CWall.h"
 
 #include <map>
 
@@ -14,6 +17,9 @@ std::map<int, ElementReader>& Readers() {
     // of a static library.)
     static std::map<int, ElementReader> readers = {
         {kKindObject, &CPlanObject::ReadBlock},
+        {kKindFence, &CFence::ReadBlock},
+        {kKindRoad, &CRoad::ReadBlock},
+        {kKindWall, &CWall::ReadBlock},
     };
     return readers;
 }

@@ -8,6 +8,7 @@
 #include "document/PlanDrawingObjects.h"
 #include "document/ScenePointers.h"
 #include "elements/CElementState.h"
+#include "elements/GroundHeight.h"
 #include "elements/PlanPrintFrame.h"
 #include "elements/PlantSeasons.h"
 #include "planview/CVerdelView.h"
@@ -23,15 +24,7 @@
 
 namespace {
 
-constexpr float kBaseLevel = 3.0f;  // the terrain's zero level in the scene
 constexpr float kMinRadiusPixels = 2.0f;
-
-// The ground under (x, z), false outside the plot or without a terrain.
-bool TerrainHeight(float x, float z, float& y) {
-    const auto* terrain = dynamic_cast<const CTerrainMesh*>(g_pTerrainMesh);
-    if (!terrain || !terrain->GridMesh()) return false;
-    return terrain->GetHeightAt(x, y, z);
-}
 
 // The plan pixel of a plot-centred point, moved onto the page while printing.
 void PlanPixel(float x, float y, bool printing, int& px, int& py) {
@@ -143,8 +136,8 @@ void CPlanObject::Update3D() {
     rm::Vector p = m_pFrame->GetPosition(nullptr);
     float ground = 0.0f;
     if (m_bAbsoluteHeight)
-        p.y = m_size.y / 2 + m_fAbsoluteHeight + m_fSeasonOffset + kBaseLevel;
-    else if (TerrainHeight(p.x, p.z, ground))
+        p.y = m_size.y / 2 + m_fAbsoluteHeight + m_fSeasonOffset + kSceneBaseLevel;
+    else if (TerrainHeightAt(p.x, p.z, ground))
         p.y = m_size.y / 2 + m_fSeasonOffset + m_fElevation + ground;
     m_pFrame->SetPosition(nullptr, p.x, p.y, p.z);
 }
@@ -154,8 +147,8 @@ void CPlanObject::SetPosition(float x, float z) {
     float y = m_pFrame->GetPosition(nullptr).y;
     float ground = 0.0f;
     if (m_bAbsoluteHeight)
-        y = m_size.y / 2 + m_fAbsoluteHeight + kBaseLevel;
-    else if (TerrainHeight(x, z, ground))
+        y = m_size.y / 2 + m_fAbsoluteHeight + kSceneBaseLevel;
+    else if (TerrainHeightAt(x, z, ground))
         y = m_size.y / 2 + m_fSeasonOffset + ground;
     m_pFrame->SetPosition(nullptr, x, y, z);
     UpdatePlanExtent(x, z);

@@ -1,6 +1,8 @@
 #include "elements/CPolylineElement.h"
 
 #include "document/PlanDrawingObjects.h"
+#include "document/ProjectFileVersion.h"
+#include "elements/CElementState.h"
 #include "elements/PlanPrintFrame.h"
 
 #include <wx/dc.h>
@@ -60,6 +62,47 @@ void CPolylineElement::LoadPoints(const projectfile::Lines& lines, size_t& pos) 
 void CPolylineElement::SavePoints(projectfile::Lines& lines) const {
     projectfile::AddLine(lines, "%d", static_cast<int>(m_points.size()));
     for (const CPointF& p : m_points) projectfile::AddLine(lines, "%f %f", p.x, p.y);
+}
+
+void CPolylineElement::StorePoints(CElementState& state, int aspect) const {
+    state.m_nOwnerId = GetId();
+    state.m_nVertex = -1;
+    if (aspect == 3 || aspect == 7) state.m_points = m_points;
+}
+
+bool CPolylineElement::RestorePoints(const CElementState& state, int aspect) {
+    if (aspect == 1) {
+        MoveVertex(state.m_nVertex, state.m_vertexPoint);
+        return true;
+    }
+    if (aspect != 3) return false;
+    m_points = state.m_points;
+    m_bActive = true;
+    return true;
+}
+
+void CPolylineElement::SaveHead(projectfile::Lines& lines, const wxString& texture) const {
+    lines.emplace_back("Object{");
+    projectfile::AddLine(lines, "%d %d", m_nKind, m_nType);
+    projectfile::AddText(lines, texture);
+    SavePoints(lines);
+}
+
+void CPolylineElement::LoadHeightMode(const projectfile::Lines& lines, size_t& pos) {
+    m_bAbsoluteHeight = false;
+    m_fAbsoluteHeight = 0.0f;
+    if (g_fileVersion < 2) return;
+    int mode = 0;
+    float level = 0.0f;
+    projectfile::ScanLine(lines, pos, "%d", &mode);
+    projectfile::ScanLine(lines, pos, "%f", &level);
+    m_bAbsoluteHeight = mode == 1;
+    if (projectfile::IsSaneNumber(level)) m_fAbsoluteHeight = level;
+}
+
+void CPolylineElement::SaveHeightMode(projectfile::Lines& lines) const {
+    projectfile::AddLine(lines, "%d", m_bAbsoluteHeight ? 1 : 0);
+    projectfile::AddLine(lines, "%f", m_fAbsoluteHeight);
 }
 
 wxPoint CPolylineElement::PagePixel(CPointF point) {

@@ -8,7 +8,10 @@
 #include "elements/CPlanElement.h"
 #include "elements/CPointF.h"
 
+class CElementState;
+
 #include <wx/gdicmn.h>
+#include <wx/string.h>
 
 #include <cstddef>
 #include <utility>
@@ -45,6 +48,10 @@ public:
     // the first), so that no segment has zero length.
     CPointFArray DistinctPoints() const;
 
+    // Brings what the element shows (its outline and mesh, a bed's ground) up to date with its
+    // points; called after every change of the points or of what they are drawn with.
+    virtual void Rebuild() {}
+
     // Stores the selected flag; the one body of every polyline element.
     void Select(bool select) override;
 
@@ -57,6 +64,21 @@ public:
     static wxPoint PagePixel(CPointF point);
 
 protected:
+    // The undo parts every polyline shares. StorePoints: the owner, no vertex, and the points
+    // for aspects 3 (delete) and 7 (properties). RestorePoints: aspect 1 moves the state's
+    // vertex back, 3 brings back the points of a deleted element and makes it active; false for
+    // the other aspects. The caller rebuilds.
+    void StorePoints(CElementState& state, int aspect) const;
+    bool RestorePoints(const CElementState& state, int aspect);
+
+    // The head of a block as the writer puts it: "Object{", kind and type, the picture name,
+    // the points.
+    void SaveHead(projectfile::Lines& lines, const wxString& texture) const;
+    // The absolute-height mode and level of walls and fences: "%d" mode and "%f" level in files
+    // of version 2 and later; older files stand on the terrain.
+    void LoadHeightMode(const projectfile::Lines& lines, size_t& pos);
+    void SaveHeightMode(projectfile::Lines& lines) const;
+
     // The 6 x 6 pixel squares of a selected polyline: every vertex in the dc's brush, then the
     // current vertex again in the red brush.
     void DrawVertexSquares(wxDC& dc) const;
