@@ -1,6 +1,6 @@
 #include "elements/CPolylineMesh.h"
 
-#include "app/Folders.h"
+#include "resources/Folders.h"
 #include "document/ScenePointers.h"
 #include "platform/fs/Paths.h"
 #include "platform/rm/Root.h"
