@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/listbox.h>
+#include <wx/textctrl.h>
 #include <wx/testing.h>
 
 #include <functional>
@@ -163,8 +164,15 @@ TEST_F(Hardscape, AnOpenedGardenShowsItsPathWallHedgeAndFenceOnTheHill) {
     // On the plan the path is filled with its pattern, the fence a red line.
     const wxImage plan = PlanImage();
     auto pixel = [&](CPointF p) { return view->MetresToClient(doc->m_fPlotWidth / 2 + p.x, doc->m_fPlotLength / 2 + p.y); };
+    // The line is one pixel wide; the plan truncates where the client conversion rounds.
     const wxPoint onFence = pixel({14, -20});
-    EXPECT_GT(plan.GetRed(onFence.x, onFence.y), plan.GetGreen(onFence.x, onFence.y) + 80);
+    int red = 0;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            const int x = onFence.x + dx, y = onFence.y + dy;
+            red += plan.GetRed(x, y) > plan.GetGreen(x, y) + 80 && plan.GetRed(x, y) > plan.GetBlue(x, y) + 80;
+        }
+    EXPECT_GE(red, 3);
     int coloured = 0;
     const wxPoint onPath = pixel({-15, -13});
     for (int dy = -3; dy <= 3; ++dy)
@@ -176,7 +184,7 @@ TEST_F(Hardscape, AnOpenedGardenShowsItsPathWallHedgeAndFenceOnTheHill) {
 
     // The garden from above the hill's foot, looking across it.
     CameraPreset& camera = *g_cameraSet.GetCurrent();
-    const float eye[3] = {-4.0f, 14.0f, -34.0f}, look[3] = {0.1f, -0.45f, 1.0f};
+    const float eye[3] = {-2.0f, 16.0f, -36.0f}, look[3] = {0.0f, -0.5f, 1.0f};
     std::copy(eye, eye + 3, camera.position);
     std::copy(look, look + 3, camera.direction);
     C3DWindow* window = view->Get3DProjectWindows().Host().Get3DWindow();
@@ -184,12 +192,12 @@ TEST_F(Hardscape, AnOpenedGardenShowsItsPathWallHedgeAndFenceOnTheHill) {
     window->RefreshScene();
     const host_testing::Picture shown = Draw3D();
     ASSERT_TRUE(shown.Ok());
+    EXPECT_TRUE(element_testing::SavePlanBesideView(element_testing::DrawPlan(*doc), shown, "hardscape.png"));
     for (CPlanElement* e : {static_cast<CPlanElement*>(path), static_cast<CPlanElement*>(wall),
                             static_cast<CPlanElement*>(hedge), static_cast<CPlanElement*>(fence)})
         e->Remove3D();
     const host_testing::Picture bare = Draw3D();
     EXPECT_GT(shown.DifferentPixels(bare, shown.h / 3, shown.h), shown.w * shown.h / 50);
-    EXPECT_TRUE(element_testing::SavePlanBesideView(element_testing::DrawPlan(*doc), shown, "hardscape.png"));
 }
 
 TEST_F(Hardscape, EachPropertyDialogChangesItsElementAsOneUndoStep) {
