@@ -18,4 +18,5 @@ bool MakeGroundTextures(const SampleContext& ctx);
 bool MakeHardscapeTextures(const SampleContext& ctx);
 bool MakeSkyPack(const SampleContext& ctx);
 bool MakeGroundCover(const SampleContext& ctx);
+bool MakeLandscape(const SampleContext& ctx);
 bool MakeMachineSettings(const SampleContext& ctx);

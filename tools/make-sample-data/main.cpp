@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
         MakeHardscapeTextures,
         MakeSkyPack,
         MakeGroundCover,
+        MakeLandscape,
         MakeMachineSettings,
     };
     for (Step step : steps)
