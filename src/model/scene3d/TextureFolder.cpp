@@ -51,8 +51,9 @@ int FindStringPrefixNoCase(const std::vector<wxString>& names, int start, const 
 }
 
 int FindEntry(const std::vector<wxString>& names, const wxString& name) {
-    const int found = FindStringPrefixNoCase(names, -1, name);
-    return found < 0 ? 0 : found;
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i].CmpNoCase(name) == 0) return int(i);
+    return 0;
 }
 
 wxString PicturePath(const wxString& folder, const wxString& name) {

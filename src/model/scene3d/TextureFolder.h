@@ -21,8 +21,8 @@ bool ListPictures(const wxString& folder, std::vector<wxString>& names);
 // a `start` outside the names searches from the top. -1 when none does.
 int FindStringPrefixNoCase(const std::vector<wxString>& names, int start, const wxString& name);
 
-// A sorted list box's search from the top: the first name that begins with `name`, ignoring
-// case (so an exact name is found before its longer relatives). 0 when none does.
+// The first entry that is `name` as a whole, ignoring case ("kora.jpg" is not
+// "kora.jpg.bak"). 0 when none is.
 int FindEntry(const std::vector<wxString>& names, const wxString& name);
 
 // `folder` + '/' + `name`.
