@@ -2,6 +2,7 @@
 // brick wall, a hedge and a fence on a hill is saved and opened; they are drawn on the plan and
 // stand on the terrain in 3D (the picture is kept in the build tree as hardscape.png). Each
 // property dialog changes its element as one undo step.
+#include "controls/FloatRangeField.h"
 #include "app/CMainFrame.h"
 #include "app/CVerdelApp.h"
 #include "document/CUndoRecord.h"
@@ -218,7 +219,7 @@ TEST_F(Hardscape, EachPropertyDialogChangesItsElementAsOneUndoStep) {
                       Choose(d->Choice().List(), "plyty01.jpg");
                       Type(d, CRoadDlg::kWidth, "12");
                       EXPECT_FALSE(d->TransferDataFromWindow());
-                      Type(d, CRoadDlg::kWidth, "2,5");
+                      Type(d, CRoadDlg::kWidth, "2.5");
                       EXPECT_TRUE(d->TransferDataFromWindow());
                       return wxID_OK;
                   }));
@@ -226,7 +227,7 @@ TEST_F(Hardscape, EachPropertyDialogChangesItsElementAsOneUndoStep) {
     EXPECT_EQ(path->GetTextureName(), "plyty01.jpg");
     EXPECT_NEAR(std::hypot(path->GetLeftEdge()[0].x - path->GetRightEdge()[0].x,
                            path->GetLeftEdge()[0].y - path->GetRightEdge()[0].y), 2.5f, 1e-4);
-    EXPECT_TRUE(messages.Saw(wxString::FromUTF8("Wprowadź liczbę z zakresu od 0.1 do 10.")));
+    EXPECT_TRUE(messages.Saw(floatfield::RangeMessage(0.1, 10)));
 
     // The wall: absolute height, enabled by its check box only.
     wxTEST_DIALOG(CWallDlg::EditProperties(frame, *doc, *wall), Answer<CWallDlg>([&](CWallDlg* d) {

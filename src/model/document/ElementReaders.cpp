@@ -1,8 +1,9 @@
 #include "document/ElementReaders.h"
 
 #include "document/ProjectFileVersion.h"
-#include "elements/CPlanElement.h"
 #include "elements/CFence.h"
+#include "elements/CFlowerBed.h"
+#include "elements/CPlanElement.h"
 #include "elements/CPlanObject.h"
 #include "elements/CRoad.h"
 #include "elements/CWall.h"
@@ -18,6 +19,7 @@ std::map<int, ElementReader>& Readers() {
     static std::map<int, ElementReader> readers = {
         {kKindObject, &CPlanObject::ReadBlock},
         {kKindFence, &CFence::ReadBlock},
+        {kKindFlowerBed, &CFlowerBed::ReadBlock},
         {kKindRoad, &CRoad::ReadBlock},
         {kKindWall, &CWall::ReadBlock},
     };

@@ -20,7 +20,7 @@ CHardscapeDlg::CHardscapeDlg(wxWindow* parent, const wxString& title, int listId
 }
 
 CNumEdit* CHardscapeDlg::AddField(int id, const wxString& label, float value) {
-    auto* field = new CNumEdit(this, id, floatfield::Show(value), wxDefaultPosition, wxSize(80, -1));
+    auto* field = new CNumEdit(this, id, floatfield::Show(value, 6), wxDefaultPosition, wxSize(80, -1));
     m_pFields->Add(new wxStaticText(this, wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL);
     m_pFields->Add(field);
     return field;

@@ -80,9 +80,6 @@ struct PlanToolHooks {
     // The right button's release: ends a tool or opens the context menu.
     std::function<void(int flags, wxPoint mouse)> rightRelease;
     std::function<void(int elementId)> editProperties;
-    // Flower beds as their class gives them (plot-centred metres).
-    std::function<void(CPlanElement& bed, CPointF click)> setBedClickPoint;
-    std::function<CPointFArray(CPlanElement& bed)> bedOutline;
     // The coordinates bar.
     std::function<void(int field, const wxString& text)> setField;
     std::function<void(int control, bool enable)> enableControl;
