@@ -2,9 +2,9 @@
 // brick wall, a hedge and a fence on a hill is saved and opened; they are drawn on the plan and
 // stand on the terrain in 3D (the picture is kept in the build tree as hardscape.png). Each
 // property dialog changes its element as one undo step.
-#include "controls/FloatRangeField.h"
 #include "app/CMainFrame.h"
 #include "app/CVerdelApp.h"
+#include "controls/FloatRangeField.h"
 #include "document/CUndoRecord.h"
 #include "document/CVerdelDoc.h"
 #include "elements/CFence.h"
