@@ -4,27 +4,19 @@
 
 #include "../support/TestSupport.h"
 #include "../support/VrmlFixture.h"
-#include "elements/CBandEdges.h"
+#include "elements/CRoad.h"
+#include "elements/CWall.h"
 #include "scene3d/CModelLoader.h"
 
 namespace planobject_test {
 namespace {
 
-// A road or wall as the collision test sees it: two edge lines.
-class BandStandIn : public CPlanElement, public CBandEdges {
-public:
-    BandStandIn(int kind, float z0, float z1) {
-        m_nKind = kind;
-        m_nType = kind == kKindRoad ? kTypeRoad : kTypeWall;
-        m_left = {{-10, z1}, {0, z1}, {10, z1}};
-        m_right = {{-10, z0}, {0, z0}, {10, z0}};
-    }
-    const CPointFArray& GetLeftEdge() const override { return m_left; }
-    const CPointFArray& GetRightEdge() const override { return m_right; }
-
-private:
-    CPointFArray m_left, m_right;
-};
+// A road or a wall 2 m wide along x, from z = -1 to z = 1.
+CPlanElement* Band(int kind) {
+    const CPointFArray centre{{-10, 0}, {0, 0}, {10, 0}};
+    if (kind == kKindRoad) return new CRoad(centre, 2.0f, "");
+    return new CWall(kTypeWall, centre, 2.0f, 1.0f, "");
+}
 
 class ModelCollisionTest : public PlanObjectTest {
 protected:
@@ -137,7 +129,7 @@ TEST_F(ModelCollisionTest, RoadsCollideUnderThePlantsCentreWallsUnderAnyPartOfIt
     };
     for (const auto& c : cases) {
         for (int kind : {kKindRoad, kKindWall}) {
-            doc.m_elements.AddTail(new BandStandIn(kind, -1, 1));
+            doc.m_elements.AddTail(Band(kind));
             CPlanObject* plant = AddSquarePlant(0, c.z, 2);
             const CPlanElement* found = plant->FindCollision();
             EXPECT_EQ(found != nullptr, kind == kKindRoad ? c.onRoad : c.onWall) << c.what << " kind " << kind;

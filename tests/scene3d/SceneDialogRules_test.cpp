@@ -96,6 +96,24 @@ TEST(TextureFolder, FindsTheWholeNameIgnoringCase) {
     EXPECT_EQ(texturefolder::FindEntry({}, "trawa.jpg"), 0);
 }
 
+TEST(TextureFolder, PrefixSearchStartsAfterItsIndexAndWrapsRound) {
+    const std::vector<wxString> names = {"kostka01.jpg", "Kostka01.jpg.old", "plyty01.jpg", "zwir01.jpg"};
+    struct Case {
+        const char* name;
+        int start, index;
+    };
+    const Case cases[] = {
+        {"plyty01.jpg", 0, 2},  {"PLYTY", 0, 2},        // exact, prefix, any case
+        {"kostka01.jpg", 0, 1},                         // after the start: its longer relative first
+        {"kostka01.jpg", 1, 0}, {"kostka01.jpg", -1, 0},  // round past the end; from the top
+        {"zwir01.jpg", 3, 3},                           // the start itself is tried last
+        {"brak.jpg", 0, -1},    {"", 2, 3},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(texturefolder::FindStringPrefixNoCase(names, c.start, c.name), c.index) << c.name << " " << c.start;
+    EXPECT_EQ(texturefolder::FindStringPrefixNoCase({}, 0, "kostka01.jpg"), -1);
+}
+
 TEST(TextureFolder, SearchesAfterAnEntryRoundToTheTop) {
     const std::vector<wxString> names = {"Beton.jpg", "trawa.jpg", "trawa.jpg.bak", "trawa01.jpg", "ziemia.jpg"};
     struct Case {

@@ -15,6 +15,7 @@ bool MakeCatalogue(const SampleContext& ctx);
 bool MakePreviews(const SampleContext& ctx);
 bool MakePlantPictures(const SampleContext& ctx);
 bool MakeGroundTextures(const SampleContext& ctx);
+bool MakeHardscapeTextures(const SampleContext& ctx);
 bool MakeSkyPack(const SampleContext& ctx);
 bool MakeGroundCover(const SampleContext& ctx);
 bool MakeLandscape(const SampleContext& ctx);

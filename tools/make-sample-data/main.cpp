@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
         MakePreviews,
         MakePlantPictures,
         MakeGroundTextures,
+        MakeHardscapeTextures,
         MakeSkyPack,
         MakeGroundCover,
         MakeLandscape,

@@ -1,9 +1,12 @@
 #include "document/ElementReaders.h"
 
 #include "document/ProjectFileVersion.h"
+#include "elements/CFence.h"
 #include "elements/CFlowerBed.h"
 #include "elements/CPlanElement.h"
 #include "elements/CPlanObject.h"
+#include "elements/CRoad.h"
+#include "elements/CWall.h"
 
 #include <map>
 
@@ -15,7 +18,10 @@ std::map<int, ElementReader>& Readers() {
     // of a static library.)
     static std::map<int, ElementReader> readers = {
         {kKindObject, &CPlanObject::ReadBlock},
+        {kKindFence, &CFence::ReadBlock},
         {kKindFlowerBed, &CFlowerBed::ReadBlock},
+        {kKindRoad, &CRoad::ReadBlock},
+        {kKindWall, &CWall::ReadBlock},
     };
     return readers;
 }

@@ -6,6 +6,7 @@
 #include "document/EvenOddPolygon.h"
 #include "document/ScenePointers.h"
 #include "elements/CElementState.h"
+#include "elements/GroundHeight.h"
 #include "elements/PlanPrintFrame.h"
 #include "elements/PlantSeasons.h"
 #include "platform/fs/Paths.h"
@@ -21,15 +22,7 @@
 
 namespace {
 
-constexpr float kBaseLevel = 3.0f;  // the terrain's zero level in the scene
 constexpr float kMinRadiusPixels = 2.0f;
-
-// The ground under (x, z), false outside the plot or without a terrain.
-bool TerrainHeight(float x, float z, float& y) {
-    const auto* terrain = dynamic_cast<const CTerrainMesh*>(g_pTerrainMesh);
-    if (!terrain || !terrain->GridMesh()) return false;
-    return terrain->GetHeightAt(x, y, z);
-}
 
 bool InDesignMode(const CVerdelDoc& doc) {
     const CPlanViewLink* view = doc.GetPlanView();
@@ -133,8 +126,8 @@ void CPlanObject::Update3D() {
     rm::Vector p = m_pFrame->GetPosition(nullptr);
     float ground = 0.0f;
     if (m_bAbsoluteHeight)
-        p.y = m_size.y / 2 + m_fAbsoluteHeight + m_fSeasonOffset + kBaseLevel;
-    else if (TerrainHeight(p.x, p.z, ground))
+        p.y = m_size.y / 2 + m_fAbsoluteHeight + m_fSeasonOffset + kSceneBaseLevel;
+    else if (TerrainHeightAt(p.x, p.z, ground))
         p.y = m_size.y / 2 + m_fSeasonOffset + m_fElevation + ground;
     m_pFrame->SetPosition(nullptr, p.x, p.y, p.z);
 }
@@ -144,8 +137,8 @@ void CPlanObject::SetPosition(float x, float z) {
     float y = m_pFrame->GetPosition(nullptr).y;
     float ground = 0.0f;
     if (m_bAbsoluteHeight)
-        y = m_size.y / 2 + m_fAbsoluteHeight + kBaseLevel;
-    else if (TerrainHeight(x, z, ground))
+        y = m_size.y / 2 + m_fAbsoluteHeight + kSceneBaseLevel;
+    else if (TerrainHeightAt(x, z, ground))
         y = m_size.y / 2 + m_fSeasonOffset + ground;
     m_pFrame->SetPosition(nullptr, x, y, z);
     UpdatePlanExtent(x, z);

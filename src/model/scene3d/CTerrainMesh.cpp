@@ -110,6 +110,12 @@ void CTerrainMesh::UpdateHeights() {
     if (m_pSkirtMesh) UpdateBorder();
 }
 
+float CTerrainMesh::GetHeightNear(float x, float z) const {
+    float y = 0.0f;
+    GetHeightAt(std::clamp(x, -m_fWidth / 2, m_fWidth / 2), y, std::clamp(z, -m_fLength / 2, m_fLength / 2));
+    return y;
+}
+
 bool CTerrainMesh::GetHeightAt(float x, float& y, float z) const {
     if (x < -m_fWidth / 2 || x > m_fWidth / 2 || z < -m_fLength / 2 || z > m_fLength / 2) {
         y = 0.0f;
@@ -232,8 +238,8 @@ void CTerrainMesh::UpdateBorder() {
     for (size_t k = 0; k < m_skirtVertices.size(); ++k) {
         if (!m_skirtTop[k]) continue;
         rm::Vector& p = m_skirtVertices[k].position;
-        // An edge vertex can lie a rounding error outside the plot: ask for the height inside it.
-        GetHeightAt(std::clamp(p.x, -m_fWidth / 2, m_fWidth / 2), p.y, std::clamp(p.z, -m_fLength / 2, m_fLength / 2));
+        // An edge vertex can lie a rounding error outside the plot.
+        p.y = GetHeightNear(p.x, p.z);
     }
     m_pSkirtMesh->SetVertices(m_nSkirtGroup, 0, static_cast<unsigned>(m_skirtVertices.size()), m_skirtVertices.data());
 }

@@ -38,6 +38,9 @@ public:
     void SetTextures(const wxString& inner, const wxString& outer) override;
     // The ground height (metres, y) under (x, z); false and 0 outside the plot.
     bool GetHeightAt(float x, float& y, float z) const;
+    // The ground height at the point of the plot nearest to (x, z): the edges of what stands
+    // at the plot's border reach beyond it.
+    float GetHeightNear(float x, float z) const;
     // Everything 3D goes; safe to call again.
     void ReleaseAll();
 

@@ -38,6 +38,18 @@ bool ListPictures(const wxString& folder, std::vector<wxString>& names) {
     return true;
 }
 
+int FindStringPrefixNoCase(const std::vector<wxString>& names, int start, const wxString& name) {
+    const int n = static_cast<int>(names.size());
+    if (n == 0) return -1;
+    const wxString wanted = name.Lower();
+    const int first = start < 0 || start >= n ? 0 : start + 1;
+    for (int k = 0; k < n; ++k) {
+        const int i = (first + k) % n;
+        if (names[static_cast<size_t>(i)].Lower().StartsWith(wanted)) return i;
+    }
+    return -1;
+}
+
 int FindEntry(const std::vector<wxString>& names, const wxString& name) {
     for (size_t i = 0; i < names.size(); ++i)
         if (names[i].CmpNoCase(name) == 0) return int(i);

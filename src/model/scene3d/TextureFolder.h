@@ -16,6 +16,11 @@ wxString SubfolderPath(const wxString& subfolder, bool* exists = nullptr);
 // box shows them. False when the folder cannot be read.
 bool ListPictures(const wxString& folder, std::vector<wxString>& names);
 
+// A list box's prefix search: the first name after index `start` that begins with `name`,
+// ignoring case, going on from the top after the last name, so `start` itself is tried last;
+// a `start` outside the names searches from the top. -1 when none does.
+int FindStringPrefixNoCase(const std::vector<wxString>& names, int start, const wxString& name);
+
 // The first entry that is `name` as a whole, ignoring case ("kora.jpg" is not
 // "kora.jpg.bak"). 0 when none is.
 int FindEntry(const std::vector<wxString>& names, const wxString& name);

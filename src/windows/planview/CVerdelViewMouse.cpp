@@ -10,6 +10,7 @@
 #include "document/RoundToStep.h"
 #include "elements/CFlowerBed.h"
 #include "elements/CPlanObject.h"
+#include "elements/CPolylineElement.h"
 #include "planview/LineToolPress.h"
 #include "planview/PlanDeletion.h"
 #include "planview/PlanSelection.h"
@@ -293,9 +294,11 @@ bool CVerdelView::OnElementPress(CPlanElement& picked, int x, int y) {
             picked.Select(true);
             const int slot = picked.m_nKind == kKindFence ? 0 : picked.m_nKind == kKindWall ? 1 : 2;
             m_edit.vertexElement[static_cast<size_t>(slot)] = &picked;
-            const CPointFArray vertices = m_toolHooks.vertices ? m_toolHooks.vertices(picked) : CPointFArray();
-            const int shown = m_toolHooks.selectedVertex ? m_toolHooks.selectedVertex(picked) : -1;
-            if (shown >= 0 && shown < static_cast<int>(vertices.size()))
+            auto* polyline = dynamic_cast<CPolylineElement*>(&picked);
+            if (!polyline) return false;
+            const CPointFArray& vertices = polyline->GetPoints();
+            const int shown = polyline->GetSelectedVertex();
+            if (shown >= 0)
                 ShowPositionOnBar(halfW + vertices[static_cast<size_t>(shown)].x, halfL + vertices[static_cast<size_t>(shown)].y);
             if (picked.GetId() != m_edit.armedElementId) {
                 m_edit.armedElementId = picked.GetId();
@@ -309,7 +312,7 @@ bool CVerdelView::OnElementPress(CPlanElement& picked, int x, int y) {
                 static constexpr int kStates[3] = {kDragFenceVertex, kDragWallVertex, kDragRoadVertex};
                 m_nDragState = kStates[slot];
                 m_edit.vertexIndex = static_cast<int>(i);
-                if (m_toolHooks.selectVertex) m_toolHooks.selectVertex(picked, m_edit.vertexIndex);
+                polyline->SelectVertex(m_edit.vertexIndex);
                 ShowPositionOnBar(halfW + v.x, halfL + v.y);
                 doc->m_undo.BeginRecord(kUndoMove);
                 doc->m_undo.SaveObjectAt(&picked, v.x, v.y, m_edit.vertexIndex);

@@ -80,10 +80,6 @@ struct PlanToolHooks {
     // The right button's release: ends a tool or opens the context menu.
     std::function<void(int flags, wxPoint mouse)> rightRelease;
     std::function<void(int elementId)> editProperties;
-    // Polylines as their classes give them (plot-centred metres).
-    std::function<CPointFArray(CPlanElement& polyline)> vertices;
-    std::function<int(CPlanElement& polyline)> selectedVertex;
-    std::function<void(CPlanElement& polyline, int index)> selectVertex;
     // The coordinates bar.
     std::function<void(int field, const wxString& text)> setField;
     std::function<void(int control, bool enable)> enableControl;

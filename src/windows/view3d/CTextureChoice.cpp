@@ -27,10 +27,14 @@ wxString CTextureChoice::ListSubfolder(const wxString& subfolder, std::vector<wx
 }
 
 void CTextureChoice::Fill(const wxString& folder, const std::vector<wxString>& names) {
+    Fill(folder, names, texturefolder::FindEntry(names, m_strName));
+}
+
+void CTextureChoice::Fill(const wxString& folder, const std::vector<wxString>& names, int index) {
     m_strFolder = folder;
     m_pList->Clear();
     for (const wxString& name : names) m_pList->Append(name);
-    m_nIndex = texturefolder::FindEntry(names, m_strName);
+    m_nIndex = index >= 0 && index < static_cast<int>(names.size()) ? index : 0;
     if (!names.empty()) {
         m_pList->SetSelection(m_nIndex);
         m_strName = names[size_t(m_nIndex)];

@@ -28,6 +28,8 @@ public:
     // from the top (not found: the first entry); the name becomes the selected entry's and its
     // picture is loaded. An empty list keeps the name and selects nothing.
     void Fill(const wxString& folder, const std::vector<wxString>& names);
+    // The same with the entry the caller found (an index outside the names: the first one).
+    void Fill(const wxString& folder, const std::vector<wxString>& names, int index);
 
     wxListBox* List() const { return m_pList; }
     wxPanel* Preview() const { return m_pPreview; }
