@@ -22,6 +22,9 @@
 #include <filesystem>
 #include <thread>
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -258,7 +261,66 @@ int RunSecondStart(const std::vector<std::string>& args) {
     return -1;
 }
 
+// The top-level windows of the X server, bottom to top, as their titles name them. Without a
+// window manager each frame is one of them.
+class XScreen {
+public:
+    XScreen() : m_display(XOpenDisplay(nullptr)) {}
+    ~XScreen() {
+        if (m_display) XCloseDisplay(m_display);
+    }
+    XScreen(const XScreen&) = delete;
+    XScreen& operator=(const XScreen&) = delete;
+
+    bool Ok() const { return m_display != nullptr; }
+    // The place in the stacking order of the window whose title contains `title`; -1 if none.
+    int StackPlace(const std::string& title, Window* window = nullptr) const {
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count)) return -1;
+        int place = -1;
+        for (unsigned i = 0; i < count; ++i) {
+            char* name = nullptr;
+            if (XFetchName(m_display, children[i], &name) && name) {
+                if (std::string(name).find(title) != std::string::npos) {
+                    place = static_cast<int>(i);
+                    if (window) *window = children[i];
+                }
+                XFree(name);
+            }
+        }
+        if (children) XFree(children);
+        return place;
+    }
+    // What a window manager does to iconify a window.
+    void Unmap(Window window) {
+        XUnmapWindow(m_display, window);
+        XFlush(m_display);
+    }
+    bool IsMapped(Window window) const {
+        XWindowAttributes attributes;
+        return XGetWindowAttributes(m_display, window, &attributes) && attributes.map_state == IsViewable;
+    }
+
+private:
+    Display* m_display;
+};
+
 TEST_F(WithDocument, SecondStartHandsOverAndEnds) {
+    // The program's window iconified, and another window over it.
+    XScreen screen;
+    ASSERT_TRUE(screen.Ok());
+    const std::string title = "- Hortivo - wersja 3.0";
+    auto* cover = new wxFrame(nullptr, wxID_ANY, "przykrywa", frame->GetPosition(), frame->GetSize());
+    cover->Show();
+    Pump(100);
+    Window window = 0;
+    ASSERT_GE(screen.StackPlace(title, &window), 0);
+    ASSERT_LT(screen.StackPlace(title), screen.StackPlace("przykrywa"));
+    screen.Unmap(window);
+    for (int i = 0; i < 100 && !frame->IsIconized(); ++i) Pump(10);
+    ASSERT_TRUE(frame->IsIconized());
+
     wxString opened;
     frame->GetPlanView()->SetObjectLibrary([&](bool imported, const wxString& name) {
         if (imported) opened = name;
@@ -266,9 +328,13 @@ TEST_F(WithDocument, SecondStartHandsOverAndEnds) {
     // Handed over, the second start ends with success.
     ASSERT_EQ(RunSecondStart({"-import:/tmp/dom.wrl"}), 0);
     Pump(400);
-    // The open project takes the import into the object library.
+    // The open project takes the import into the object library, its window restored and
+    // raised over the other.
     EXPECT_EQ(opened, "/tmp/dom.wrl");
-    EXPECT_TRUE(frame->IsShown());
+    EXPECT_FALSE(frame->IsIconized());
+    EXPECT_TRUE(screen.IsMapped(window));
+    EXPECT_GT(screen.StackPlace(title), screen.StackPlace("przykrywa"));
+    cover->Destroy();
 
     // The empty hand-over starts a new project, with its save prompt.
     doc->SetModifiedFlag(true);

@@ -39,11 +39,10 @@ TEST_F(ProjectFileTest, ElementPhaseReadsWhatTheBlocksHold) {
         for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
         return all;
     };
-    using Contents = std::vector<std::string>;
     struct Case {
         const char* what;
         std::vector<std::string> section;
-        Contents contents;  // the elements read and the blocks kept, in order
+        std::vector<std::string> contents;  // the elements read and the blocks kept, in order
         bool damaged;       // the file is told damaged and the next save asks for a name
     };
     const Case cases[] = {

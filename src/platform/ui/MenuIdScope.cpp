@@ -12,7 +12,7 @@ wxAssertHandler_t g_forward = nullptr;
 void IgnoreMenuIdCheck(const wxString& file, int line, const wxString& func, const wxString& cond,
                        const wxString& msg) {
     // The toolkit's own words for the id range check of a menu item.
-    if (msg == wxASCII_STR("invalid id value")) return;
+    if (msg == wxASCII_STR("invalid itemid value")) return;
     if (g_forward) g_forward(file, line, func, cond, msg);
 }
 
