@@ -5,7 +5,6 @@
 #include "app/CMainFrame.h"
 #include "app/ClosingScreen.h"
 #include "app/FolderDerivation.h"
-#include "app/Folders.h"
 #include "catalogue/CPlantCatalog.h"
 #include "document/CVerdelDoc.h"
 #include "planview/CVerdelView.h"
@@ -15,6 +14,7 @@
 #include "platform/text/Text.h"
 #include "platform/ui/MessageBox.h"
 #include "resources/CommandIds.h"
+#include "resources/Folders.h"
 #include "resources/Icons.h"
 #include "resources/Strings.h"
 
