@@ -12,6 +12,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/shell/Shell.h"
 #include "platform/text/Text.h"
+#include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBox.h"
 #include "resources/CommandIds.h"
 #include "resources/Folders.h"
@@ -208,7 +209,7 @@ void CVerdelApp::OnFileOpen() {
                         wxString::FromUTF8("Pliki ogrodu (*.vdl)|*.vdl;*.VDL|Wszystkie pliki (*.*)|*"),
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK) return;
-    if (SaveModified()) OpenDocumentFile(dialog.GetPath());
+    if (SaveModified()) OpenDocumentFile(ui::ChosenFile(dialog));
 }
 
 void CVerdelApp::OnAppAbout() {
@@ -257,7 +258,7 @@ bool CVerdelApp::DoSave(const wxString& path) {
         wxFileDialog dialog(m_pMainFrame, wxString::FromUTF8("Zapisz jako"), wxString(), name,
                             wxString::FromUTF8("Pliki ogrodu (*.vdl)|*.vdl"), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
         if (dialog.ShowModal() != wxID_OK) return false;
-        target = dialog.GetPath();
+        target = ui::ChosenFile(dialog);
     }
     if (!m_writer) {
         ui::ShowMessage(wxString::FromUTF8("Nie można zapisać dokumentu ") + target + ".", res::LoadString(57344),

@@ -303,9 +303,11 @@ TEST_F(PlanMouse, TheLocalFrameIsMovedByItsOriginAndTurnedByItsAxisTips) {
 // A guide or dimension line drawn with the mouse is part of the project: each point added
 // marks it modified, so closing asks to save it.
 TEST_F(PlanMouse, ALineDrawnWithTheMouseMarksTheProjectModified) {
+    float row = 5.0f;  // each line away from the points of the ones before
     for (int tool : {kDimensionLine, kFreeGuideLine, kHorizontalGuideLine, kVerticalGuideLine}) {
         SCOPED_TRACE(tool);
-        for (const wxPoint at : {view->MetresToClient(5, 5), view->MetresToClient(15, 12)}) {
+        row += 7.0f;
+        for (const wxPoint at : {view->MetresToClient(4 + row, row), view->MetresToClient(14 + row, row + 3)}) {
             view->m_planAids.m_nLineTool = tool;
             doc->SetModifiedFlag(false);
             view->OnLButtonDown(plansel::kLeftButton, at.x, at.y);

@@ -410,9 +410,11 @@ TEST_F(PlanView, TheIdleTickSavesTheProjectEveryHalfHour) {
     const fsys::Path file = dir / "ogród.vdl";
     doc->SetPathName(wxString::FromUTF8(file.string()));
     doc->AddLabel("Staw", 1, 1);
-    // Long after the clock started: the save is due.
-    g_fakeTick = CIdleScheduler::Now() + 2 * CIdleScheduler::kAutoSaveMs;
+    // The first tick starts the clock at the latest; long after it the save is due.
+    g_fakeTick = CIdleScheduler::Now();
     CIdleScheduler::SetClock(&FakeTick);
+    view->OnIdleTick();
+    g_fakeTick += 2 * CIdleScheduler::kAutoSaveMs;
     view->OnIdleTick();
     ASSERT_TRUE(std::filesystem::exists(file));
     EXPECT_NE(testing_support::ReadAll(file).find("Staw"), std::string::npos);

@@ -355,8 +355,14 @@ TEST_F(Host3D, HostAndPanelShowOnTheScreen) {
     // Sky is bluer than it is red, the grass greener than it is blue.
     EXPECT_GT(count(upper, [](int red, int, int blue) { return blue > red + 20; }), upper.width * upper.height / 2);
     EXPECT_GT(count(lower, [](int, int green, int blue) { return green > blue + 10; }), lower.width * lower.height / 4);
-    // The panel's texts and frames.
-    EXPECT_GT(count(panel->GetScreenRect(), [](int red, int green, int blue) { return red + green + blue < 200; }), 100);
+    // The panel's buttons, icons and texts on its background.
+    const wxRect panelRect = panel->GetScreenRect();
+    const wxPoint corner = panelRect.GetPosition() - r.GetPosition() + wxPoint(2, 2);
+    const int br = shot.GetRed(corner.x, corner.y), bg = shot.GetGreen(corner.x, corner.y), bb = shot.GetBlue(corner.x, corner.y);
+    EXPECT_GT(count(panelRect, [&](int red, int green, int blue) {
+                  return std::abs(red - br) + std::abs(green - bg) + std::abs(blue - bb) > 90;
+              }),
+              300);
 }
 
 }  // namespace
