@@ -9,6 +9,7 @@
 #include "platform/instance/Instance.h"
 #include "platform/ui/MessageBox.h"
 #include "resources/CommandIds.h"
+#include "../support/RunningPlan.h"
 #include "../support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -32,22 +33,11 @@ namespace {
 
 using testing_support::Pump;
 
-class WithDocument : public ::testing::Test {
+class WithDocument : public testing_support::RunningPlan {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(wxTheApp->CallOnInit());
-        frame = wxGetApp().GetMainFrame();
-        doc = wxGetApp().GetDocument();
-        ASSERT_TRUE(frame && doc);
-        // The start-up's new project is set up (its 3D view built) before a case begins.
-        for (int i = 0; i < 500 && frame->GetPlanView()->IsSetupPending(); ++i) Pump(10);
-        Pump(50);
-    }
     void TearDown() override {
         wxGetApp().UseProjectFiles();
-        if (doc) doc->SetModifiedFlag(false);
-        if (wxGetApp().GetMainFrame()) wxGetApp().GetMainFrame()->Close(true);
-        Pump(50);
+        RunningPlan::TearDown();
     }
     void Command(int id) {
         wxCommandEvent e(wxEVT_MENU, id);
@@ -70,8 +60,6 @@ protected:
             if (wxGetApp().GetRecentFiles().GetFile(i) == path) return true;
         return false;
     }
-    CMainFrame* frame = nullptr;
-    CVerdelDoc* doc = nullptr;
 };
 
 // File > Save As, Save and Open through the program's own commands, reader and writer: the
