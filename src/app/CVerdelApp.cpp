@@ -12,6 +12,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/shell/Shell.h"
 #include "platform/text/Text.h"
+#include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBox.h"
 #include "resources/CommandIds.h"
 #include "resources/Folders.h"
@@ -31,7 +32,10 @@ const wxString CVerdelApp::kInstanceName = "HORTIVO_UNIQUE_GUID";
 namespace {
 // The time a second start gives the running one to take its hand-over.
 constexpr int kHandOverTimeoutMs = 200;
+bool g_bHandedOver = false;
 }  // namespace
+
+bool CVerdelApp::HandedOver() { return g_bHandedOver; }
 
 CVerdelApp::CVerdelApp() {
     SetAppName(wxString::FromUTF8("Hortivo 3.0"));
@@ -40,6 +44,10 @@ CVerdelApp::CVerdelApp() {
     Bind(wxEVT_IDLE, &CVerdelApp::OnIdle, this);
     Bind(wxEVT_MENU, &CVerdelApp::OnCommand, this);
     Bind(wxEVT_UPDATE_UI, &CVerdelApp::OnUpdateCommand, this);
+    UseProjectFiles();
+}
+
+void CVerdelApp::UseProjectFiles() {
     SetProjectReader([this](CVerdelDoc& doc, const wxString& path) { return ReadProject(doc, path); });
     SetProjectWriter([](CVerdelDoc& doc, const wxString& path) { return doc.OnSaveDocument(path); });
 }
@@ -76,7 +84,7 @@ bool CVerdelApp::InitInstance() {
     if (m_lock.IsAnotherRunning()) {
         m_bAnotherInstance = true;
         m_strImportFile = cmdInfo.m_strImportFile;
-        instance::SendHandOver(kInstanceName, m_strImportFile, kHandOverTimeoutMs);
+        g_bHandedOver = instance::SendHandOver(kInstanceName, m_strImportFile, kHandOverTimeoutMs);
         return false;
     }
     m_bAnotherInstance = false;
@@ -201,7 +209,7 @@ void CVerdelApp::OnFileOpen() {
                         wxString::FromUTF8("Pliki ogrodu (*.vdl)|*.vdl;*.VDL|Wszystkie pliki (*.*)|*"),
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK) return;
-    if (SaveModified()) OpenDocumentFile(dialog.GetPath());
+    if (SaveModified()) OpenDocumentFile(ui::ChosenFile(dialog));
 }
 
 void CVerdelApp::OnAppAbout() {
@@ -235,7 +243,11 @@ bool CVerdelApp::SaveModified() {
     return DoFileSave();
 }
 
-bool CVerdelApp::DoFileSave() { return m_pDocument && DoSave(m_pDocument->GetPathName()); }
+bool CVerdelApp::DoFileSave() {
+    if (!m_pDocument) return false;
+    // A project read from a damaged file asks for a name, so the original stays as it was.
+    return DoSave(m_pDocument->NeedsNewName() ? wxString() : m_pDocument->GetPathName());
+}
 
 bool CVerdelApp::DoSave(const wxString& path) {
     if (!m_pDocument) return false;
@@ -246,7 +258,7 @@ bool CVerdelApp::DoSave(const wxString& path) {
         wxFileDialog dialog(m_pMainFrame, wxString::FromUTF8("Zapisz jako"), wxString(), name,
                             wxString::FromUTF8("Pliki ogrodu (*.vdl)|*.vdl"), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
         if (dialog.ShowModal() != wxID_OK) return false;
-        target = dialog.GetPath();
+        target = ui::ChosenFile(dialog);
     }
     if (!m_writer) {
         ui::ShowMessage(wxString::FromUTF8("Nie można zapisać dokumentu ") + target + ".", res::LoadString(57344),

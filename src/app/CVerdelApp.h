@@ -36,6 +36,9 @@ public:
     const wxString& GetCommandLineFile() const override { return m_strCmdLineFile; }
     void SetCommandLineFile(const wxString& name) override { m_strCmdLineFile = name; }
     bool IsAnotherInstance() const { return m_bAnotherInstance; }
+    // This process was a second start and gave its request to the running one: what it was
+    // started for is done, so it ends with success (main's exit status).
+    static bool HandedOver();
 
     // A machine-wide "path" value; empty when it is missing.
     static wxString GetPathSetting(const wxString& name);
@@ -59,6 +62,8 @@ public:
     using ProjectFileIo = std::function<bool(CVerdelDoc& doc, const wxString& path)>;
     void SetProjectReader(ProjectFileIo reader) { m_reader = std::move(reader); }
     void SetProjectWriter(ProjectFileIo writer) { m_writer = std::move(writer); }
+    // The program's own reader (ReadProject) and writer (the document's), as it starts with.
+    void UseProjectFiles();
 
     // The program's reader (the document's), with what a load changes here: the next new
     // project is named after the command-line project and a pending import ends, unless the
@@ -68,7 +73,8 @@ public:
     bool OpenDocumentFile(const wxString& path);
     // Asks to save a modified project: false when the user cancels or saving fails.
     bool SaveModified();
-    // Saves under the project's path, or asks for one first.
+    // Saves under the project's path, or asks for one first (always for a project read from a
+    // damaged file).
     bool DoFileSave();
     bool DoSave(const wxString& path);
     void NewDocument();

@@ -9,5 +9,7 @@
 int main(int argc, char** argv) {
     namespace keys = registry::keys;
     rm::UseSoftwareRendering(registry::GetProfileInt(keys::kDisplaySection, keys::kEnableHardware, 1) == 0);
-    return wxEntry(argc, argv);
+    const int status = wxEntry(argc, argv);
+    // A second start ends in its start-up, which the toolkit counts as a failure.
+    return CVerdelApp::HandedOver() ? 0 : status;
 }

@@ -2,8 +2,10 @@
 // switch's take-back, and the hand-over from a second start of the real program.
 #include "app/CMainFrame.h"
 #include "app/CVerdelApp.h"
+#include "document/CPlanLabel.h"
 #include "document/CVerdelDoc.h"
 #include "planview/CVerdelView.h"
+#include "platform/fs/Paths.h"
 #include "platform/instance/Instance.h"
 #include "platform/ui/MessageBox.h"
 #include "resources/CommandIds.h"
@@ -12,11 +14,17 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/filedlg.h>
 #include <wx/menu.h>
+#include <wx/testing.h>
 #include <wx/utils.h>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,8 +36,7 @@ using testing_support::Pump;
 class WithDocument : public testing_support::RunningPlan {
 protected:
     void TearDown() override {
-        wxGetApp().SetProjectReader(nullptr);
-        wxGetApp().SetProjectWriter(nullptr);
+        wxGetApp().UseProjectFiles();
         RunningPlan::TearDown();
     }
     void Command(int id) {
@@ -37,7 +44,90 @@ protected:
         e.SetEventObject(frame);
         frame->ProcessWindowEvent(e);
     }
+    // The project read, set up and its blocks read by its new 3D view.
+    void WaitForProject() {
+        for (int i = 0; i < 500 && (frame->GetPlanView()->IsSetupPending() || doc->m_bObjectsPending); ++i) Pump(10);
+        Pump(50);
+        ASSERT_FALSE(doc->m_bObjectsPending);
+    }
+    std::vector<wxString> Labels() const {
+        std::vector<wxString> texts;
+        for (int i = 0; i < doc->m_labels.GetCount(); ++i) texts.push_back(doc->m_labels.GetAt(i)->m_strText);
+        return texts;
+    }
+    bool InRecentFiles(const wxString& path) const {
+        for (int i = 0; i < wxGetApp().GetRecentFiles().GetCount(); ++i)
+            if (wxGetApp().GetRecentFiles().GetFile(i) == path) return true;
+        return false;
+    }
 };
+
+// File > Save As, Save and Open through the program's own commands, reader and writer: the
+// project goes to the file the user names and comes back from it, and each file joins the
+// recent files. A project read from a damaged file asks for a new name at Save, and a recent
+// file that can no longer be read leaves the list.
+TEST_F(WithDocument, SaveAsSaveAndOpenGoThroughTheProjectFile) {
+    const testing_support::TempDir dir;
+    const auto name = [&dir](const char* file) { return wxString::FromUTF8((dir / file).string()); };
+    const wxString path = name("mój ogród.vdl");
+    ui::MessageCapture messages(wxNO);
+
+    doc->AddLabel("Staw", 1, 1);
+    wxTEST_DIALOG(Command(ids::ID_FILE_SAVE_AS), wxExpectModal<wxFileDialog>(path));
+    EXPECT_EQ(doc->GetPathName(), path);
+    EXPECT_EQ(doc->GetTitle(), wxString::FromUTF8("mój ogród.vdl"));
+    EXPECT_FALSE(doc->IsModified());
+    ASSERT_GE(wxGetApp().GetRecentFiles().GetCount(), 1);
+    EXPECT_EQ(wxGetApp().GetRecentFiles().GetFile(0), path);
+    EXPECT_NE(testing_support::ReadAll(fsys::Path(path.utf8_string())).find("\r\nStaw\r\n"), std::string::npos);
+
+    // Save writes the project's own file without asking for a name.
+    doc->AddLabel("Altana", 2, 2);
+    wxTEST_DIALOG(Command(ids::ID_FILE_SAVE), wxExpectModal<wxFileDialog>(name("nie.vdl")).Optional());
+    EXPECT_EQ(doc->GetPathName(), path);
+    EXPECT_FALSE(doc->IsModified());
+    const std::string saved = testing_support::ReadAll(fsys::Path(path.utf8_string()));
+    EXPECT_NE(saved.find("\r\nAltana\r\n"), std::string::npos);
+
+    // A new project, then the file opened again.
+    Command(ids::ID_FILE_NEW);
+    WaitForProject();
+    EXPECT_TRUE(Labels().empty());
+    wxTEST_DIALOG(Command(ids::ID_FILE_OPEN), wxExpectModal<wxFileDialog>(path));
+    WaitForProject();
+    EXPECT_EQ(Labels(), (std::vector<wxString>{"Staw", "Altana"}));
+    EXPECT_EQ(doc->GetPathName(), path);
+    EXPECT_EQ(wxGetApp().GetRecentFiles().GetFile(0), path);
+    EXPECT_TRUE(messages.Calls().empty());
+
+    // A damaged file (cut off inside its camera block) is read as far as it goes and said so;
+    // Save then asks for a name and leaves the damaged file as it was.
+    const std::string cut = saved.substr(0, saved.size() - 60);
+    const fsys::Path damaged = dir.Write("uszkodzony.vdl", cut);
+    wxTEST_DIALOG(Command(ids::ID_FILE_OPEN), wxExpectModal<wxFileDialog>(wxString::FromUTF8(damaged.string())));
+    WaitForProject();
+    Pump(50);
+    EXPECT_EQ(messages.Calls().size(), 1u);
+    EXPECT_EQ(Labels(), (std::vector<wxString>{"Staw", "Altana"}));
+    const wxString mended = name("naprawiony.vdl");
+    wxTEST_DIALOG(Command(ids::ID_FILE_SAVE), wxExpectModal<wxFileDialog>(mended));
+    EXPECT_EQ(doc->GetPathName(), mended);
+    EXPECT_EQ(testing_support::ReadAll(damaged), cut);
+    EXPECT_EQ(testing_support::ReadAll(fsys::Path(mended.utf8_string())).substr(0, 40), saved.substr(0, 40));
+    EXPECT_EQ(wxGetApp().GetRecentFiles().GetFile(0), mended);
+    // From then on Save keeps to the new file.
+    doc->AddLabel(wxString::FromUTF8("Ławka"), 3, 3);
+    wxTEST_DIALOG(Command(ids::ID_FILE_SAVE), wxExpectModal<wxFileDialog>(name("nie.vdl")).Optional());
+    EXPECT_EQ(doc->GetPathName(), mended);
+
+    // A recent file gone from the disk: opening it says so and it leaves the list.
+    std::filesystem::remove(fsys::Path(mended.utf8_string()));
+    const size_t told = messages.Calls().size();
+    Command(ids::ID_FILE_MRU_FILE1);
+    EXPECT_EQ(messages.Calls().size(), told + 1);
+    EXPECT_FALSE(InRecentFiles(mended));
+    EXPECT_TRUE(InRecentFiles(path));
+}
 
 TEST_F(WithDocument, ClosingAModifiedProjectAsksToSaveAndCancelKeepsTheWindow) {
     doc->SetModifiedFlag(true);
@@ -136,10 +226,10 @@ TEST_F(WithDocument, HandOverWaitsWhileADialogIsOpen) {
     frame->GetPlanView()->Show();
 }
 
-// Starts the real program as a second instance and waits for it to end.
-int RunSecondStart(const std::vector<std::string>& args, int& elapsedMs) {
+// Starts the real program as a second instance: its exit status, -1 when it did not end by
+// itself or ended by a signal.
+int RunSecondStart(const std::vector<std::string>& args) {
     const std::string program = std::string(HORTIVO_BINARY_DIR) + "/hortivo";
-    const auto start = std::chrono::steady_clock::now();
     const pid_t pid = ::fork();
     if (pid == 0) {
         std::vector<char*> argv{const_cast<char*>(program.c_str())};
@@ -151,38 +241,93 @@ int RunSecondStart(const std::vector<std::string>& args, int& elapsedMs) {
     }
     int status = 0;
     for (int i = 0; i < 1000; ++i) {
-        if (::waitpid(pid, &status, WNOHANG) == pid) break;
+        if (::waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    elapsedMs = static_cast<int>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
-    if (::waitpid(pid, &status, WNOHANG) == 0) {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, &status, 0);
-        return -1;
-    }
-    return WIFEXITED(status) ? 0 : -1;
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+    return -1;
 }
 
+// The top-level windows of the X server, bottom to top, as their titles name them. Without a
+// window manager each frame is one of them.
+class XScreen {
+public:
+    XScreen() : m_display(XOpenDisplay(nullptr)) {}
+    ~XScreen() {
+        if (m_display) XCloseDisplay(m_display);
+    }
+    XScreen(const XScreen&) = delete;
+    XScreen& operator=(const XScreen&) = delete;
+
+    bool Ok() const { return m_display != nullptr; }
+    // The place in the stacking order of the window whose title contains `title`; -1 if none.
+    int StackPlace(const std::string& title, Window* window = nullptr) const {
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count)) return -1;
+        int place = -1;
+        for (unsigned i = 0; i < count; ++i) {
+            char* name = nullptr;
+            if (XFetchName(m_display, children[i], &name) && name) {
+                if (std::string(name).find(title) != std::string::npos) {
+                    place = static_cast<int>(i);
+                    if (window) *window = children[i];
+                }
+                XFree(name);
+            }
+        }
+        if (children) XFree(children);
+        return place;
+    }
+    // What a window manager does to iconify a window.
+    void Unmap(Window window) {
+        XUnmapWindow(m_display, window);
+        XFlush(m_display);
+    }
+    bool IsMapped(Window window) const {
+        XWindowAttributes attributes;
+        return XGetWindowAttributes(m_display, window, &attributes) && attributes.map_state == IsViewable;
+    }
+
+private:
+    Display* m_display;
+};
+
 TEST_F(WithDocument, SecondStartHandsOverAndEnds) {
-    frame->Iconize(true);
-    Pump(50);
+    // The program's window iconified, and another window over it.
+    XScreen screen;
+    ASSERT_TRUE(screen.Ok());
+    const std::string title = "- Hortivo - wersja 3.0";
+    auto* cover = new wxFrame(nullptr, wxID_ANY, "przykrywa", frame->GetPosition(), frame->GetSize());
+    cover->Show();
+    Pump(100);
+    Window window = 0;
+    ASSERT_GE(screen.StackPlace(title, &window), 0);
+    ASSERT_LT(screen.StackPlace(title), screen.StackPlace("przykrywa"));
+    screen.Unmap(window);
+    for (int i = 0; i < 100 && !frame->IsIconized(); ++i) Pump(10);
+    ASSERT_TRUE(frame->IsIconized());
+
     wxString opened;
     frame->GetPlanView()->SetObjectLibrary([&](bool imported, const wxString& name) {
         if (imported) opened = name;
     });
-    int elapsed = 0;
-    ASSERT_EQ(RunSecondStart({"-import:/tmp/dom.wrl"}, elapsed), 0);
+    // Handed over, the second start ends with success.
+    ASSERT_EQ(RunSecondStart({"-import:/tmp/dom.wrl"}), 0);
     Pump(400);
-    // The open project takes the import into the object library.
+    // The open project takes the import into the object library, its window restored and
+    // raised over the other.
     EXPECT_EQ(opened, "/tmp/dom.wrl");
     EXPECT_FALSE(frame->IsIconized());
-    EXPECT_TRUE(frame->IsShown());
+    EXPECT_TRUE(screen.IsMapped(window));
+    EXPECT_GT(screen.StackPlace(title), screen.StackPlace("przykrywa"));
+    cover->Destroy();
 
     // The empty hand-over starts a new project, with its save prompt.
     doc->SetModifiedFlag(true);
     ui::MessageCapture capture(wxNO);
-    ASSERT_EQ(RunSecondStart({}, elapsed), 0);
+    ASSERT_EQ(RunSecondStart({}), 0);
     Pump(400);
     EXPECT_TRUE(wxGetApp().GetImportFile().empty());
     EXPECT_EQ(capture.Calls().size(), 1u);
@@ -232,7 +377,7 @@ TEST(CommandLine, ProjectOpensOrAFailedOneGivesWayToANewProject) {
     EXPECT_TRUE(doc->GetPathName().empty());
     EXPECT_TRUE(wxGetApp().GetCommandLineFile().empty());
     EXPECT_TRUE(wxGetApp().GetMainFrame()->IsShown());
-    wxGetApp().SetProjectReader(nullptr);
+    wxGetApp().UseProjectFiles();
     wxGetApp().GetMainFrame()->Close(true);
     wxTheApp->ProcessIdle();
 }

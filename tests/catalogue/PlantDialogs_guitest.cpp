@@ -14,6 +14,7 @@
 #include "app/CVerdelApp.h"
 #include "platform/ui/MessageBox.h"
 #include "resources/CommandIds.h"
+#include "../support/TestSupport.h"
 #include "resources/Folders.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,9 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -147,9 +150,9 @@ TEST_F(PlantDialogs, SearchForSunnyPlantsFloweringInMay) {
     EXPECT_EQ(dlg.m_record.m_nId, 0);
 }
 
-TEST_F(PlantDialogs, SearchDialogScreenshot) {
-    const char* target = std::getenv("HORTIVO_SCREENSHOT");
-    if (!target) GTEST_SKIP() << "set HORTIVO_SCREENSHOT to a PNG path to keep a picture of the dialog";
+// On the screen the search dialog shows its list of plants found and the chosen plant's
+// picture; the picture is kept in the build tree for doc/screenshots.
+TEST_F(PlantDialogs, SearchDialogShowsItsPlantsOnTheScreen) {
     CPlantChooserDlg dlg(nullptr);
     dlg.Move(0, 0);
     dlg.Show();
@@ -160,12 +163,21 @@ TEST_F(PlantDialogs, SearchDialogScreenshot) {
     }
     dlg.Refresh();
     wxYield();
-    wxArrayString output, errors;
+    ASSERT_TRUE(dlg.Picture().IsLoaded());
+    const std::filesystem::path file = std::filesystem::path(HORTIVO_BINARY_DIR) / "plant-search.png";
     // Without a window manager the dialog has no frame: it fills exactly its own rectangle.
-    EXPECT_EQ(wxExecute(wxString::Format("import -window root -crop %dx%d+0+0 %s", dlg.GetSize().x, dlg.GetSize().y,
-                                         target),
-                        output, errors, wxEXEC_SYNC),
-              0);
+    ASSERT_TRUE(testing_support::SaveScreenPicture(file, 0, 0, dlg.GetSize().x, dlg.GetSize().y));
+    wxImage shot;
+    ASSERT_TRUE(shot.LoadFile(wxString::FromUTF8(file.string()), wxBITMAP_TYPE_PNG));
+    int colourful = 0, dark = 0;
+    for (int y = 0; y < shot.GetHeight(); ++y)
+        for (int x = 0; x < shot.GetWidth(); ++x) {
+            const int r = shot.GetRed(x, y), g = shot.GetGreen(x, y), b = shot.GetBlue(x, y);
+            colourful += std::max({r, g, b}) - std::min({r, g, b}) > 40;
+            dark += r + g + b < 200;
+        }
+    EXPECT_GT(colourful, 500);  // the plant's picture
+    EXPECT_GT(dark, 500);       // the list's and the data sheet's texts
     dlg.Hide();
 }
 

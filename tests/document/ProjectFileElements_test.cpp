@@ -42,36 +42,74 @@ TEST_F(ProjectFileTest, ElementPhaseReadsWhatTheBlocksHold) {
     struct Case {
         const char* what;
         std::vector<std::string> section;
-        std::vector<int> types;  // of the elements read, in order
+        std::vector<std::string> contents;  // the elements read and the blocks kept, in order
+        bool damaged;       // the file is told damaged and the next save asks for a name
     };
     const Case cases[] = {
-        {"count larger than the blocks", blocks({{"3"}, a, b}), {8, 10}},
-        {"a block starting Object{x", blocks({{"3"}, a, {"Object{x", "1 8", "\\c.wrl", "0", "0", "}"}, b}), {8}},
-        {"an unknown kind", blocks({{"3"}, a, {"Object{", "9 1", "x", "y", "}"}, b}), {8, 10}},
-        {"a garbage kind line", blocks({{"2"}, {"Object{", "jeden osiem", "}"}, b}), {10}},
-        {"an element reading too few lines", blocks({{"2"}, {"Object{", "2 4", "trawa.jpg", "1 101 0", "28", "0", "0", "}"}, b}), {4, 10}},
-        {"a last block without its end", blocks({{"2"}, a, {"Object{", "1 8", "\\d.wrl"}}), {8, 8}},
-        {"Object{ as the last line", blocks({{"2"}, a, {"Object{"}}), {8}},
-        {"a garbage count", blocks({{"dwa"}, a, b}), {}},
-        {"a negative count", blocks({{"-1"}, a, b}), {}},
-        {"no element section", {}, {}},
-        {"a block end as the last line", blocks({{"5"}, b}), {10}},
+        {"count larger than the blocks", blocks({{"3"}, a, b}), {"8", "10"}, true},
+        {"a block starting Object{x", blocks({{"3"}, a, {"Object{x", "1 8", "\\c.wrl", "0", "0", "}"}, b}), {"8"}, true},
+        {"an unknown kind", blocks({{"3"}, a, {"Object{", "9 1", "x", "y", "}"}, b}), {"8", "kept 9 1", "10"}, false},
+        {"a garbage kind line", blocks({{"2"}, {"Object{", "jeden osiem", "}"}, b}), {"kept 0 0", "10"}, true},
+        {"an element reading too few lines", blocks({{"2"}, {"Object{", "2 4", "trawa.jpg", "1 101 0", "28", "0", "0", "}"}, b}),
+         {"4", "10"}, false},
+        {"a last block without its end", blocks({{"2"}, a, {"Object{", "1 8", "\\d.wrl"}}), {"8", "8"}, true},
+        {"Object{ as the last line", blocks({{"2"}, a, {"Object{"}}), {"8"}, true},
+        {"a garbage count", blocks({{"dwa"}, a, b}), {}, true},
+        {"a negative count", blocks({{"-1"}, a, b}), {}, true},
+        {"no element section", {}, {}, true},
+        {"a block end as the last line", blocks({{"5"}, b}), {"10"}, true},
+        {"every block read", blocks({{"2"}, a, b}), {"8", "10"}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        ui::MessageCapture told;
         ASSERT_TRUE(Load(head + Join(c.section)));
-        std::vector<int> types;
-        for (int i = 0; i < doc.m_elements.GetCount(); ++i) types.push_back(doc.m_elements.GetAt(i)->m_nType);
-        EXPECT_EQ(types, c.types);
+        EXPECT_EQ(Contents(), c.contents);
         for (int i = 0; i < doc.m_elements.GetCount(); ++i) {
-            if (Element(i)->m_nType != 10) continue;
+            if (!Element(i) || Element(i)->m_nType != 10) continue;
             // The block after a short or unknown one is read from its own first line.
             EXPECT_EQ(Element(i)->m_data, (std::vector<std::string>{"\\b.wrl", "kamien.jpg"}));
             EXPECT_TRUE(Element(i)->IsLocked());
             EXPECT_EQ(Element(i)->m_nGroupId, 4);
         }
         EXPECT_FALSE(doc.m_bObjectsPending);
+        EXPECT_EQ(doc.NeedsNewName(), c.damaged);
+        EXPECT_EQ(told.Calls().size(), c.damaged ? 1u : 0u);
+        EXPECT_EQ(told.Saw(DamagedMessage()), c.damaged);
     }
+}
+
+// A block this program cannot make goes back into the file as it came, in its place; a kept
+// block whose end the file lost gets its "}" so that the blocks after it stay apart.
+TEST_F(ProjectFileTest, BlocksThatCannotBeMadeAreWrittenBackAsTheyCame) {
+    for (int kind = 1; kind <= 5; ++kind) RegisterElementReader(kind, nullptr);
+    RegisterElementReader(1, &ReadRawBlock);
+    std::string head = Fixture("default.vdl");
+    head.erase(head.size() - 3);
+    const std::string section =
+        "4\r\n"
+        "Object{\r\n1 8\r\n\\a.wrl\r\n0\r\n0\r\n}\r\n"
+        "Object{\r\n4 5\r\nkostka.jpg\r\n2\r\n0.5 1\r\n2 3\r\n1.500000\r\n0\r\n9\r\n}  \r\n"
+        "Object{\r\n1 8\r\n\\b.wrl\r\n0\r\n0\r\n}\r\n"
+        "Object{\r\n5 7\r\ncegla.jpg\r\n";
+    g_nNextGroupId = 1;
+    ASSERT_TRUE(Load(head + section));
+    EXPECT_EQ(Contents(), (std::vector<std::string>{"8", "kept 4 5", "8", "kept 5 7"}));
+    EXPECT_EQ(doc.CountKeptBlocks(), 2);
+    // The road's group stays taken.
+    EXPECT_EQ(g_nNextGroupId, 10);
+    // Nothing of a kept block is drawn, hit or selected.
+    doc.m_elements.SelectInRect(-1000, -1000, 1000, 1000);
+    EXPECT_FALSE(doc.m_elements.GetAt(1)->IsSelected());
+    EXPECT_EQ(doc.m_elements.HitTest(0.5f, 1.0f), nullptr);
+
+    const std::string saved = Save();
+    EXPECT_EQ(saved, head + section + "}\r\n");
+    // ... and a file saved so reads back whole.
+    messages.SetAnswer(wxOK);
+    ASSERT_TRUE(Load(saved));
+    EXPECT_FALSE(doc.NeedsNewName());
+    EXPECT_EQ(Save(), saved);
 }
 
 // Every shorter file (a save cut off anywhere) loads what it holds and never reads past it.
@@ -80,15 +118,19 @@ TEST_F(ProjectFileTest, TruncatedFilesLoadWhatTheyHold) {
     for (size_t n = 1; n < lines.size(); ++n) {
         const std::string cut = Join({lines.begin(), lines.begin() + static_cast<long>(n)});
         ASSERT_TRUE(Load(cut)) << n;
+        EXPECT_TRUE(doc.NeedsNewName()) << n;
         EXPECT_LE(doc.m_labels.GetCount(), 2) << n;
         EXPECT_LE(doc.m_heightPoints.size(), 4u) << n;
         EXPECT_LE(doc.m_elements.GetCount(), 3) << n;
     }
+    ASSERT_TRUE(Load(Join(lines)));
+    EXPECT_FALSE(doc.NeedsNewName());
     // Counts far beyond the lines.
     std::string file = Fixture("default.vdl");
     file.replace(file.find("\r\n0\r\n"), 5, "\r\n2000000000\r\n");
     ASSERT_TRUE(Load(file));
     EXPECT_EQ(doc.m_labels.GetCount(), 15);  // as many as the 31 lines after the count hold
+    EXPECT_TRUE(doc.NeedsNewName());
 }
 
 class ProjectFileSaveTest : public ProjectFileTest {};

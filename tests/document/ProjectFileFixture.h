@@ -9,7 +9,9 @@
 #include "document/PlanLineSections.h"
 #include "document/ProjectFileVersion.h"
 #include "document/ScenePointers.h"
+#include "elements/CKeptBlock.h"
 #include "elements/CPlanElement.h"
+#include "platform/ui/MessageBox.h"
 #include "resources/Folders.h"
 #include "scene3d/CCameraSet.h"
 #include "scene3d/DisplayOptions.h"
@@ -107,6 +109,27 @@ protected:
 
     CRawBlockElement* Element(int index) { return dynamic_cast<CRawBlockElement*>(doc.m_elements.GetAt(index)); }
 
+    // What the element list holds, in order: the type of each element made, "kept K T" for a
+    // block kept as its lines.
+    std::vector<std::string> Contents() const {
+        std::vector<std::string> out;
+        for (int i = 0; i < doc.m_elements.GetCount(); ++i) {
+            const CPlanElement* e = doc.m_elements.GetAt(i);
+            if (const auto* kept = dynamic_cast<const CKeptBlock*>(e))
+                out.push_back("kept " + std::to_string(kept->GetBlockKind()) + " " + std::to_string(kept->GetBlockType()));
+            else out.push_back(std::to_string(e->m_nType));
+        }
+        return out;
+    }
+
+    // A damaged file's message, which the reader shows once the blocks are read.
+    static wxString DamagedMessage() {
+        return wxString::FromUTF8(
+            "Plik projektu jest uszkodzony: wczytano tylko jego część. Przy zapisie projekt otrzyma nową "
+            "nazwę, aby plik oryginalny pozostał bez zmian.");
+    }
+
+    ui::MessageCapture messages;
     testing_support::TempDir dir;
     CTerrainTextures terrain;
     std::map<PlanLineList, std::vector<std::string>> planLines;

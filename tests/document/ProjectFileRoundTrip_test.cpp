@@ -58,6 +58,50 @@ TEST_F(ProjectFileTest, EverySectionComesBackByteForByte) {
     EXPECT_TRUE(doc.m_lines.empty());
 }
 
+// A height point or area corner is read only when it stands on a node of the plot's grid
+// (128 x 128 after the reader's reset): one off it would be drawn and raised nowhere.
+TEST_F(ProjectFileTest, HeightPointsOffTheGridAreNotRead) {
+    struct Case {
+        const char* point;  // node X, node Y as the file gives them
+        bool read;
+    } const cases[] = {
+        {"10 20", true}, {"0 0", true}, {"127 127", true}, {"128 0", false}, {"0 128", false}, {"-1 5", false}, {"5 -1", false},
+    };
+    std::vector<std::string> lines = text::LineReader::SplitLines(Fixture("default.vdl"));
+    ASSERT_EQ(lines[12], "0");  // the height point count
+    ASSERT_EQ(lines[13], "0");  // the area count
+    std::vector<std::string> points, area;
+    size_t expected = 0;
+    for (const Case& c : cases) {
+        points.push_back(std::string(c.point) + " 50.000000 0.000000 0 0");
+        area.push_back(std::string(c.point) + " 20.000000 0.000000 1 0");
+        expected += c.read ? 1 : 0;
+    }
+    std::vector<std::string> file(lines.begin(), lines.begin() + 12);
+    file.push_back(std::to_string(points.size()));
+    file.insert(file.end(), points.begin(), points.end());
+    file.push_back("1");
+    file.push_back(std::to_string(area.size()) + " 20.000000");
+    file.insert(file.end(), area.begin(), area.end());
+    file.insert(file.end(), lines.begin() + 14, lines.end());
+    std::string bytes;
+    for (const std::string& line : file) bytes += line + "\r\n";
+    ASSERT_TRUE(Load(bytes));
+    ASSERT_EQ(doc.m_heightPoints.size(), expected);
+    ASSERT_EQ(doc.m_heightAreas.size(), 1u);
+    ASSERT_EQ(doc.m_heightAreas[0].size(), expected);
+    size_t i = 0;
+    for (const Case& c : cases) {
+        if (!c.read) continue;
+        int x = 0, y = 0;
+        ASSERT_EQ(text::Scan(c.point, "%d %d", &x, &y), 2);
+        EXPECT_EQ(doc.m_heightPoints[i].nodeX, x) << c.point;
+        EXPECT_EQ(doc.m_heightPoints[i].nodeY, y) << c.point;
+        EXPECT_EQ(doc.m_heightAreas[0][i].nodeX, x) << c.point;
+        ++i;
+    }
+}
+
 TEST_F(ProjectFileTest, GroupIdsReadKeepTheCounterAboveThem) {
     g_nNextGroupId = 1;
     ASSERT_TRUE(Load(Fixture("full_v3.vdl")));

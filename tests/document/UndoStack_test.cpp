@@ -352,6 +352,35 @@ TEST_F(UndoTest, BackgroundSteps) {
     g_strTexturesFolder.clear();
 }
 
+// Names with Polish letters are found as they are, whether bare (in "eigene") or full paths.
+TEST_F(UndoTest, BackgroundNamesWithPolishLettersAreFound) {
+    testing_support::TempDir textures;
+    const std::string inFolder = textures.Write("eigene/mój ogród.bmp", "picture").string();
+    const std::string elsewhere = textures.Write("zdjęcia/działka.bmp", "picture").string();
+    g_strTexturesFolder = wxString::FromUTF8(textures.Path().string());
+    RecordingPictures pictures;
+    doc.SetBackgroundPictures(&pictures);
+    ui::MessageCapture messages;
+    struct Case {
+        std::string name;  // as the step keeps it
+        std::string file;  // the picture loaded
+    };
+    const Case cases[] = {{"mój ogród.bmp", inFolder}, {"MÓJ OGRÓD.BMP", inFolder}, {elsewhere, elsewhere}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pictures.loaded.clear();
+        doc.m_undo.BeginRecord(kUndoBackground);
+        doc.m_undo.SaveBackground(1.0f, wxString::FromUTF8(c.name), kBackgroundPutBack);
+        EXPECT_EQ(doc.m_undo.Undo(), kUndoBackground);
+        ASSERT_EQ(pictures.loaded.size(), 1u);
+        EXPECT_EQ(pictures.loaded[0], wxString::FromUTF8(c.file));
+        EXPECT_EQ(doc.m_strBackgroundFile, wxString::FromUTF8(c.name));
+    }
+    EXPECT_TRUE(messages.Calls().empty());
+    doc.SetBackgroundPictures(nullptr);
+    g_strTexturesFolder.clear();
+}
+
 TEST_F(UndoTest, HeightCopiesKeepTheirHeightAboveTheBase) {
     HeightPoint p;
     p.nodeX = 4;

@@ -3,6 +3,7 @@
 #include "PlanObjectFixture.h"
 
 #include "document/CUndoRecord.h"
+#include "document/ElementReaders.h"
 #include "elements/CElementState.h"
 #include "platform/ui/MessageBox.h"
 #include "../support/TestSupport.h"
@@ -13,8 +14,10 @@
 namespace planobject_test {
 namespace {
 
-// A model file reader for the tests: a box of 2 x 1 x 4 model units with its footprint.
-bool LoadTestModel(CPlanObject& element, const wxString&, const wxString&) {
+// A model file reader for the tests: a box of 2 x 1 x 4 model units with its footprint. A file
+// whose name begins with "zly" is refused, as a file the model reader cannot read.
+bool LoadTestModel(CPlanObject& element, const wxString&, const wxString& fileName) {
+    if (fileName.Lower().StartsWith("zly")) return false;
     element.Create3DFrame();
     auto builder = std::make_shared<rm::MeshBuilder>();
     const rm::Vector corners[4] = {{-1, 0, -2}, {-1, 1, 2}, {1, 1, 2}, {1, 0, -2}};
@@ -205,9 +208,8 @@ TEST_F(PlanObjectFileTest, AProjectWithPlantsAndModelsReadsBackByteForByte) {
     EXPECT_NE(first.find(block), std::string::npos);
     EXPECT_NE(first.find("\r\n1 10\r\n\\bryly\\kula.wrl\r\ncegla.bmp\r\n"), std::string::npos);
     EXPECT_NE(first.find("\r\n1 11\r\n\\lamps\\lampa.wrl\r\n0.500000 ff8000\r\n"), std::string::npos);
-    // An imported model is written under the program's own import folder.
-    const std::string imported = text::ToCp1250(g_strAppFolder) + "\\Obiekty\\import\\Import_altana.wrl\r\n";
-    EXPECT_NE(first.find(imported), std::string::npos);
+    // An imported model lies below the objects folder like any other: relative to it.
+    EXPECT_NE(first.find("\r\n1 8\r\n\\import\\Import_altana.wrl\r\n"), std::string::npos);
 
     ASSERT_TRUE(Load(first));
     ASSERT_EQ(doc.m_elements.GetCount(), 8);
@@ -251,12 +253,16 @@ TEST_F(PlanObjectFileTest, BlocksThatCannotBeShownAreReadWithoutLosingWhatTheyHo
         "Object{\r\n1 1\r\n123456 0 0 0.000000\r\n2.000000 3.500000 -1.000000\r\n1.000000 2.000000 1.000000\r\n"
         "0.000000 0.000000 1.000000\r\n0.000000\r\n0\r\n0\r\n}\r\n";
     ASSERT_TRUE(Load(head.substr(0, head.size() - 3) + elements));
-    // The missing model is dropped; the plant of a species the catalogue lacks keeps its place.
-    ASSERT_EQ(doc.m_elements.GetCount(), 1);
-    EXPECT_EQ(At(0)->m_nSpeciesId, 123456);
-    EXPECT_NEAR(At(0)->GetPosition().x, 2.0f, 1e-6);
-    EXPECT_EQ(At(0)->GetSize(), rm::Vector(1, 2, 1));
+    // The missing model is kept as its lines; the plant of a species the catalogue lacks keeps
+    // its place.
+    ASSERT_EQ(doc.m_elements.GetCount(), 2);
+    EXPECT_EQ(doc.CountKeptBlocks(), 1);
+    ASSERT_NE(At(1), nullptr);
+    EXPECT_EQ(At(1)->m_nSpeciesId, 123456);
+    EXPECT_NEAR(At(1)->GetPosition().x, 2.0f, 1e-6);
+    EXPECT_EQ(At(1)->GetSize(), rm::Vector(1, 2, 1));
     const std::string again = Save();
+    EXPECT_NE(again.find("2\r\nObject{\r\n1 8\r\n\\domy\\nie_ma.wrl\r\n1 2 3\r\n"), std::string::npos);
     EXPECT_NE(again.find("Object{\r\n1 1\r\n123456 0 0 0.000000\r\n2.000000 4.000000 -1.000000\r\n"
                          "1.000000 2.000000 1.000000\r\n"),
               std::string::npos);
@@ -266,9 +272,142 @@ TEST_F(PlanObjectFileTest, BlocksThatCannotBeShownAreReadWithoutLosingWhatTheyHo
         "1\r\nObject{\r\n1 1\r\n10 0 0 0.000000\r\nnan 1 inf\r\n0 -1 0\r\n0 0 0\r\nx\r\n0\r\n0\r\n}\r\n";
     ASSERT_TRUE(Load(head.substr(0, head.size() - 3) + damaged));
     ASSERT_EQ(doc.m_elements.GetCount(), 1);
+    ASSERT_NE(At(0), nullptr);
     EXPECT_GT(At(0)->GetSize().y, 0.0f);
     EXPECT_NEAR(rm::Length(At(0)->GetOrientation()), 1.0f, 1e-5);
     EXPECT_EQ(At(0)->m_fElevation, 0.0f);
+}
+
+// Every block of a project survives a save: the elements this program makes, and in their
+// places the blocks of kinds it has no class for and the models it cannot load.
+TEST_F(PlanObjectFileTest, EveryBlockOfAProjectSavesBackByteForByte) {
+    ui::MessageCapture messages;
+    dir.Write("Obiekty/domy/zly_dom.wrl", "#VRML V2.0 utf8\n");
+    ElementReader others[4];
+    for (int kind = kKindFlowerBed; kind <= kKindWall; ++kind) others[kind - 2] = RegisterElementReader(kind, nullptr);
+
+    AddPlant(Species(kMaple), -10.5f, 4.25f, 60);
+    AddModel(kTypeModel, "\\domy\\dom.wrl", 8, -8);
+    const std::string made = Save();
+    const size_t firstBlock = made.find("Object{");
+    const size_t secondBlock = made.find("Object{", firstBlock + 1);
+    ASSERT_NE(secondBlock, std::string::npos);
+    std::string head = made.substr(0, firstBlock);
+    head.erase(head.size() - 3);  // the count "2"
+    const std::string plant = made.substr(firstBlock, secondBlock - firstBlock);
+    const std::string house = made.substr(secondBlock);
+
+    const std::string bed =
+        "Object{\r\n2 4\r\nziemia.jpg\r\nsnieg.jpg\r\n1 101 1\r\n28\r\n3\r\n0.000000 0.000000\r\n"
+        "2.000000 0.000000\r\n2.000000 2.000000\r\n0.300000 0.000000\r\n20\r\n0\r\n3\r\n}\r\n";
+    const std::string fence =
+        "Object{\r\n3 6\r\nplot.jpg\r\n2\r\n-5.000000 -5.000000\r\n5.000000 -5.000000\r\n1.200000\r\n"
+        "0 0.000000\r\n1\r\n0\r\n}\r\n";
+    const std::string road =
+        "Object{\r\n4 5\r\nkostka.jpg\r\n2\r\n0.000000 -9.000000\r\n0.000000 9.000000\r\n1.500000\r\n0\r\n0\r\n}\r\n";
+    const std::string wall =
+        "Object{\r\n5 7\r\ncegla.jpg\r\n2\r\n1.000000 1.000000\r\n4.000000 1.000000\r\n2.000000\r\n"
+        "0.250000\r\n0 0.000000\r\n0\r\n0\r\n}\r\n";
+    const std::string hedge =
+        "Object{\r\n5 9\r\nzywoplot.jpg\r\n2\r\n1.000000 3.000000\r\n4.000000 3.000000\r\n1.500000\r\n"
+        "0.600000\r\n0 0.000000\r\n0\r\n3\r\n}\r\n";
+    const std::string tail = "0.000000 0.000000 0.000000\r\n1.000000 1.000000 1.000000\r\n0.000000 0.000000 1.000000\r\n"
+                             "0.000000\r\n0\r\n0\r\n}\r\n";
+    const std::string missingModel = "Object{\r\n1 8\r\n\\domy\\nie_ma.wrl\r\n" + tail;
+    const std::string missingPacked = "Object{\r\n1 10\r\n\\bryly\\nie_ma.wrc\r\nkamien.bmp\r\n" + tail;
+    const std::string missingLamp = "Object{\r\n1 11\r\n\\lamps\\nie_ma.wrl\r\n0.500000 ff8000\r\n" + tail;
+    const std::string refused = "Object{\r\n1 8\r\n\\domy\\zly_dom.wrl\r\n" + tail;
+    const std::string unknownType = "Object{\r\n1 5\r\n" + tail;
+    const std::string unknownKind = "Object{\r\n7 1\r\nco\x9c nowego\r\n}\r\n";
+
+    const std::string blocks[] = {bed, plant, fence, missingModel, road, house, wall, hedge,
+                                  missingPacked, missingLamp, refused, unknownType, unknownKind};
+    std::string file = head + std::to_string(std::size(blocks)) + "\r\n";
+    for (const std::string& block : blocks) file += block;
+
+    ASSERT_TRUE(Load(file));
+    EXPECT_EQ(doc.m_elements.GetCount(), static_cast<int>(std::size(blocks)));
+    EXPECT_EQ(doc.CountKeptBlocks(), static_cast<int>(std::size(blocks)) - 2);
+    ASSERT_NE(At(1), nullptr);
+    EXPECT_EQ(At(1)->m_nSpeciesId, kMaple);
+    ASSERT_NE(At(5), nullptr);
+    EXPECT_EQ(At(5)->m_strModelPath, "\\domy\\dom.wrl");
+    EXPECT_FALSE(doc.NeedsNewName());
+    EXPECT_EQ(Save(), file);
+    // The hedge's group stays taken for the day the hedge is read as an element.
+    EXPECT_GE(g_nNextGroupId, 4);
+
+    for (int kind = kKindFlowerBed; kind <= kKindWall; ++kind) RegisterElementReader(kind, others[kind - 2]);
+}
+
+// A lamp's light line goes by the element type (11) alone: a lamp outside "\lamps\" has it,
+// a plain model inside "\lamps\" has none.
+TEST_F(PlanObjectFileTest, TheLightLineGoesByTheTypeNotByThePath) {
+    ui::MessageCapture messages;
+    dir.Write("Obiekty/ogrod/latarnia.wrl", "#VRML V2.0 utf8\n");
+    struct Case {
+        int type;
+        const char* path;
+        bool lightLine;
+    } const cases[] = {
+        {kTypeLamp, "\\ogrod\\latarnia.wrl", true},
+        {kTypeModel, "\\lamps\\lampa.wrl", false},
+        {kTypeLamp, "\\lamps\\lampa.wrl", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        doc.m_elements.RemoveAll();
+        CPlanObject* model = AddModel(c.type, c.path, 1, 1);
+        model->m_fLampAttenuation = 0.5f;
+        const std::string saved = Save();
+        const std::string head = "\r\n1 " + std::to_string(c.type) + "\r\n" + c.path + "\r\n";
+        const size_t at = saved.find(head);
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_EQ(saved.compare(at + head.size(), 9, "0.500000 ") == 0, c.lightLine);
+        ASSERT_TRUE(Load(saved));
+        ASSERT_NE(At(0), nullptr);
+        EXPECT_EQ(At(0)->m_nType, c.type);
+        if (c.lightLine) EXPECT_FLOAT_EQ(At(0)->m_fLampAttenuation, 0.5f);
+        // The place is read from its own line whether or not a light line came before it.
+        EXPECT_NEAR(At(0)->GetPosition().x, 1.0f, 1e-6);
+        EXPECT_NEAR(At(0)->GetPosition().z, 1.0f, 1e-6);
+    }
+}
+
+// A model's path is written relative to the objects folder when the model lies below it,
+// whatever the case of the folder names on the way and whatever the name holds; any other
+// model with its full path. Each reads back to the same file.
+TEST_F(PlanObjectFileTest, ModelPathsAreWrittenRelativeToTheObjectsFolder) {
+    ui::MessageCapture messages;
+    dir.Write("Obiekty/meble/ImportBench.wrl", "#VRML V2.0 utf8\n");
+    const testing_support::TempDir elsewhere;
+    const std::string outside = elsewhere.Write("Moje/altana.wrl", "#VRML V2.0 utf8\n").string();
+    const std::string objects = (dir / "Obiekty").string();
+    std::string mixedCase = objects;
+    mixedCase.replace(mixedCase.size() - 7, 7, "OBIEKTY");
+    struct Case {
+        std::string path;    // as the element holds it
+        std::string line;    // as the block stores it
+        std::string reread;  // as the element read from that line holds it: the disk's own case
+    };
+    const Case cases[] = {
+        {"\\meble\\ImportBench.wrl", "\\meble\\ImportBench.wrl", "\\meble\\ImportBench.wrl"},
+        {objects + "/meble/ImportBench.wrl", "\\meble\\ImportBench.wrl", "\\meble\\ImportBench.wrl"},
+        {mixedCase + "/MEBLE/importbench.WRL", "\\MEBLE\\importbench.WRL", "\\meble\\ImportBench.wrl"},
+        {"\\import\\Import_altana.wrl", "\\import\\Import_altana.wrl", "\\import\\Import_altana.wrl"},
+        {objects + "/import/Import_altana.wrl", "\\import\\Import_altana.wrl", "\\import\\Import_altana.wrl"},
+        {outside, outside, outside},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        doc.m_elements.RemoveAll();
+        AddModel(kTypeModel, c.path.c_str(), 1, 1);
+        EXPECT_NE(Save().find("\r\n1 8\r\n" + c.line + "\r\n"), std::string::npos);
+        ASSERT_TRUE(Load(Save()));
+        ASSERT_NE(At(0), nullptr);
+        EXPECT_EQ(doc.CountKeptBlocks(), 0);
+        EXPECT_EQ(At(0)->m_strModelPath, wxString::FromUTF8(c.reread));
+    }
 }
 
 }  // namespace

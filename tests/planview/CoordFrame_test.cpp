@@ -48,6 +48,22 @@ TEST(CoordFrame, TurningByAHandleTable) {
     EXPECT_EQ(frame.m_nAngle, 33);
 }
 
+// A frame whose axes were never drawn has no handles: its tips would stand at the plan's
+// top-left corner.
+TEST(CoordFrame, HandlesNotDrawnCannotBeHit) {
+    for (const wxPoint scroll : {wxPoint(0, 0), wxPoint(7, 3)}) {
+        PlanViewport view = PlanAidsTestView(20, 10, 10);
+        view.scroll = scroll;
+        CCoordFrame frame;
+        for (const wxPoint p : {wxPoint(0, 0), wxPoint(4, 4), wxPoint(-4, 2), wxPoint(3, -4)}) {
+            const wxPoint client = p - scroll;
+            EXPECT_FALSE(frame.HitTestAxisHandles(client.x, client.y, view)) << p.x << ", " << p.y;
+        }
+        frame.m_bTipsDrawn = true;
+        EXPECT_TRUE(frame.HitTestAxisHandles(-scroll.x, -scroll.y, view));
+    }
+}
+
 TEST(CoordFrame, HitTests) {
     PlanViewport view = PlanAidsTestView(20, 10, 10);
     view.scroll = wxPoint(7, 3);
@@ -63,6 +79,7 @@ TEST(CoordFrame, HitTests) {
     // Tips are logical pixels; the client point gets the scroll added. X is tried first.
     frame.m_xTip = wxPoint(155, 100);
     frame.m_yTip = wxPoint(100, 45);
+    frame.m_bTipsDrawn = true;
     frame.m_nAxis = 1;
     EXPECT_TRUE(frame.HitTestAxisHandles(100 - 7 + 4, 45 - 3 - 4, view));
     EXPECT_EQ(frame.m_nAxis, 0);

@@ -183,7 +183,10 @@ TEST_F(GuideLineDrawing, SavedReadBackAndDeleted) {
     EXPECT_EQ(CountIf(empty, wxRect(0, 0, kPictureW, kPictureH), IsDark), 0);
 }
 
-TEST_F(GuideLineDrawing, Screenshot) {
+// Every aid drawn together (grid, the local frame, the three kinds of guide line, dimension
+// lines and one being drawn, the snap markers) still shows each of them; the picture is kept
+// in the build tree for doc/screenshots.
+TEST_F(GuideLineDrawing, AllAidsTogetherEachShow) {
     aids.m_bGridShown = true;
     aids.m_fGridSpacingX = aids.m_fGridSpacingY = 1.0f;
     aids.m_localFrame.SetOrigin(14, 9);
@@ -200,9 +203,24 @@ TEST_F(GuideLineDrawing, Screenshot) {
     aids.m_bSnapToGuideLines = true;
     aids.m_bSnapped = true;
     const wxImage picture = Draw(view.MetresToClient(16, 11.3f), true);
+
+    const auto darkNear = [&](float x, float y) {
+        const wxPoint p = view.TruncatedLogical(x, y);
+        return CountIf(picture, wxRect(p - wxPoint(1, 1), wxSize(3, 3)), IsDark) > 0;
+    };
+    EXPECT_TRUE(darkNear(12.5f, 6));   // the horizontal guide line, far from its points
+    EXPECT_TRUE(darkNear(7, 13.5f));   // the vertical one
+    EXPECT_TRUE(darkNear(4, 2.5f));    // the slanted one, between its points
+    EXPECT_TRUE(darkNear(13, 2));      // a dimension line
+    const auto red = [](const wxColour& c) { return c.Red() > 200 && c.Green() < 80 && c.Blue() < 80; };
+    const auto green = [](const wxColour& c) { return c.Green() > 120 && c.Red() < 60 && c.Blue() < 90; };
+    const wxRect frameArea(view.TruncatedLogical(14, 9) - wxPoint(45, 45), wxSize(90, 90));
+    EXPECT_GT(CountIf(picture, frameArea, red), 10);    // the local frame's X axis
+    EXPECT_GT(CountIf(picture, frameArea, green), 10);  // and its Y axis
+    const auto grey = [](const wxColour& c) { return c.Red() == c.Green() && c.Green() == c.Blue() && c.Red() > 128 && c.Red() < 250; };
+    EXPECT_GT(CountIf(picture, wxRect(0, 0, kPictureW, kPictureH), grey), 200);  // the grid
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
-    const std::string path = std::string(HORTIVO_BINARY_DIR) + "/plan-aids.png";
-    EXPECT_TRUE(picture.SaveFile(path, wxBITMAP_TYPE_PNG)) << path;
+    picture.SaveFile(std::string(HORTIVO_BINARY_DIR) + "/plan-aids.png", wxBITMAP_TYPE_PNG);
 }
 
 }  // namespace

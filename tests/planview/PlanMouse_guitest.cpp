@@ -21,6 +21,7 @@
 #include <wx/testing.h>
 #include <wx/uiaction.h>
 
+#include <cmath>
 #include <functional>
 
 #include <map>
@@ -158,6 +159,12 @@ TEST_F(PlanMouse, ClickRectangleDeleteAndUndoOnAnOpenedProject) {
     EXPECT_EQ(doc->m_elements.HitTest(2, 3), nullptr);
     plan = Paint();
     EXPECT_FALSE(Blue(plan, Plant(1), scroll));
+    // The 3D view no longer shows them: their frames, kept for undo, wait far off the plot.
+    for (int i : {0, 1}) {
+        ASSERT_TRUE(Plant(i)->m_pFrame);
+        EXPECT_GT(std::fabs(Plant(i)->m_pFrame->GetPosition(nullptr).x), 1000.0f) << i;
+    }
+    EXPECT_LT(std::fabs(Plant(2)->m_pFrame->GetPosition(nullptr).x), 30.0f);
 
     // Undo brings them back where they were.
     EXPECT_EQ(doc->m_undo.Undo(), kUndoDelete);
@@ -262,7 +269,42 @@ TEST_F(PlanMouse, TheLocalFrameIsMovedByItsOriginAndTurnedByItsAxisTips) {
     EXPECT_TRUE(view->m_planAids.GetDimensionLines().empty());
     EXPECT_EQ(view->m_planAids.m_nLineTool, kNoLineTool);
     view->OnRButtonUp(0, o.x, o.y);
+
+    // Back at its default the frame shows no axes: where a tip was is no handle any more.
+    Paint();
+    const wxPoint oldTip = frameAids.m_xTip - view->GetViewStart();
+    frameAids.SetOrigin(0, 0);
+    frameAids.SetAngle(0);
+    Paint();
+    view->OnLButtonDown(plansel::kLeftButton, oldTip.x, oldTip.y);
+    EXPECT_FALSE(view->m_edit.axisTipDrag);
+    view->OnLButtonUp(0, oldTip.x, oldTip.y);
     view->GetToolHooks() = PlanToolHooks();
+}
+
+// A guide or dimension line drawn with the mouse is part of the project: each point added
+// marks it modified, so closing asks to save it.
+TEST_F(PlanMouse, ALineDrawnWithTheMouseMarksTheProjectModified) {
+    float row = 5.0f;  // each line away from the points of the ones before
+    for (int tool : {kDimensionLine, kFreeGuideLine, kHorizontalGuideLine, kVerticalGuideLine}) {
+        SCOPED_TRACE(tool);
+        row += 7.0f;
+        for (const wxPoint at : {view->MetresToClient(4 + row, row), view->MetresToClient(14 + row, row + 3)}) {
+            view->m_planAids.m_nLineTool = tool;
+            doc->SetModifiedFlag(false);
+            view->OnLButtonDown(plansel::kLeftButton, at.x, at.y);
+            view->OnLButtonUp(0, at.x, at.y);
+            EXPECT_TRUE(doc->IsModified());
+        }
+        EXPECT_EQ(view->m_planAids.m_nLineTool, kNoLineTool);
+    }
+    EXPECT_EQ(view->m_planAids.GetDimensionLines().size(), 1u);
+    // A press of the select tool adds nothing and changes nothing.
+    doc->SetModifiedFlag(false);
+    const wxPoint empty = view->MetresToClient(30, 30);
+    view->OnLButtonDown(plansel::kLeftButton, empty.x, empty.y);
+    view->OnLButtonUp(0, empty.x, empty.y);
+    EXPECT_FALSE(doc->IsModified());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "document/CVerdelDoc.h"
 #include "document/PlanLineSections.h"
 #include "planview/C3DIdleClient.h"
+#include "planview/CIdleScheduler.h"
 #include "planview/CLabelTextDlg.h"
 #include "planview/CPlotSizeDlg.h"
 #include "platform/ui/MessageBox.h"
@@ -398,6 +399,37 @@ TEST_F(PlanView, TheIdleTickWaitsForModalLoopsAndAsksForMoreOnlyWhileSomethingMo
     view->Set3DWindow(nullptr);
 }
 
+std::uint32_t g_fakeTick = 0;
+std::uint32_t FakeTick() { return g_fakeTick; }
+
+// Half an hour after the last one the idle tick saves the project to its file, without a
+// question; not a moment earlier.
+TEST_F(PlanView, TheIdleTickSavesTheProjectEveryHalfHour) {
+    NewProject(50, 50);
+    testing_support::TempDir dir;
+    const fsys::Path file = dir / "ogród.vdl";
+    doc->SetPathName(wxString::FromUTF8(file.string()));
+    doc->AddLabel("Staw", 1, 1);
+    // The first tick starts the clock at the latest; long after it the save is due.
+    g_fakeTick = CIdleScheduler::Now();
+    CIdleScheduler::SetClock(&FakeTick);
+    view->OnIdleTick();
+    g_fakeTick += 2 * CIdleScheduler::kAutoSaveMs;
+    view->OnIdleTick();
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_NE(testing_support::ReadAll(file).find("Staw"), std::string::npos);
+    EXPECT_FALSE(doc->IsModified());
+    // The next one waits its own half hour.
+    std::filesystem::remove(file);
+    g_fakeTick += CIdleScheduler::kAutoSaveMs - 1;
+    view->OnIdleTick();
+    EXPECT_FALSE(std::filesystem::exists(file));
+    g_fakeTick += 1;
+    view->OnIdleTick();
+    EXPECT_TRUE(std::filesystem::exists(file));
+    CIdleScheduler::SetClock(nullptr);
+}
+
 TEST_F(PlanView, TheOverlayIsDrawnOverTheKeptPlan) {
     NewProject(50, 50);
     const wxImage before = Paint();
@@ -445,6 +477,68 @@ TEST_F(PlanView, GuideAndDimensionLinesAreDrawnInThePlanAndKeptInTheProjectFile)
     SavePlanLines(PlanLineList::Guide, lines);
     EXPECT_EQ(lines, (projectfile::Lines{"1", "5.000000 10.000000 26", "30.000000 10.000000 26", "1",
                                          "10.000000 25.000000 24", "20.000000 25.000000 24"}));
+}
+
+// The background line of a project read and set up: a picture it names is loaded (Polish
+// letters and all) and shown; without one the scale stays as the file or a fresh project gave
+// it. Saving the project writes the line back as it was read.
+TEST_F(PlanView, TheBackgroundLineOfAProjectIsKeptThroughItsSetUp) {
+    testing_support::TempDir dir;
+    const std::filesystem::path folder = dir.Path() / "Tekstury" / "eigene";
+    std::filesystem::create_directories(folder);
+    wxImage picture(40, 20);
+    picture.SetRGB(wxRect(0, 0, 40, 20), 10, 20, 200);
+    ASSERT_TRUE(picture.SaveFile(wxString::FromUTF8((folder / "mój ogród.bmp").string()), wxBITMAP_TYPE_BMP));
+    const wxString oldTextures = g_strTexturesFolder;
+    g_strTexturesFolder = wxString::FromUTF8((dir.Path() / "Tekstury").string());
+    doc->SetPlanView(view);
+    const auto save = [this] {
+        projectfile::ProjectArchive ar;
+        ar.storing = true;
+        doc->Serialize(ar);
+        return text::LineReader::SplitLines(ar.bytes);
+    };
+
+    NewProject(50, 50);
+    EXPECT_FLOAT_EQ(doc->m_fBackgroundScale, 1.0f);
+    const projectfile::Lines fresh = save();
+    ASSERT_GT(fresh.size(), 3u);
+    EXPECT_EQ(fresh[2], "1.000000 ");
+
+    struct Case {
+        const char* line;  // the background line of the file, UTF-8 here
+        bool loaded;
+        int shown;
+    };
+    const Case cases[] = {
+        {"0.750000 ", false, 0},
+        {"1.500000 mój ogród.bmp", true, 1},
+        {"2.000000 brak.bmp", false, 1},  // the last project's picture does not stay
+        {"1.500000 mój ogród.bmp", true, 1},
+        {"0.750000 ", false, 0},  // nor here
+        {"0.000000 ", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        ui::MessageCapture messages;
+        projectfile::Lines lines = fresh;
+        lines[2] = text::ToCp1250(wxString::FromUTF8(c.line));
+        text::LineWriter writer;
+        for (const std::string& line : lines) writer.WriteLine(line);
+        projectfile::ProjectArchive ar;
+        ar.bytes = writer.Take();
+        ASSERT_TRUE(doc->Serialize(ar));
+        RunSetUp();
+        ASSERT_FALSE(view->IsSetupPending());
+        EXPECT_EQ(view->HasBackgroundPicture(), c.loaded);
+        EXPECT_EQ(view->m_nBackgroundShown, c.shown);
+        EXPECT_EQ(messages.Calls().size(), std::string(c.line).find("brak") != std::string::npos ? 1u : 0u);
+        const projectfile::Lines saved = save();
+        ASSERT_GT(saved.size(), 3u);
+        EXPECT_EQ(saved[2], lines[2]);
+    }
+    doc->SetPlanView(nullptr);
+    g_strTexturesFolder = oldTextures;
 }
 
 }  // namespace

@@ -495,6 +495,40 @@ TEST_F(PopupMenu, MenusNearTheScreensEdgeStayInsideAndAnEmptyMenuCanOnlyBeClosed
     EXPECT_EQ(placed, wxRect(100, 100, 42, 5));
 }
 
+// Up and Down in a menu without items leave the row the next menu starts from; a menu made
+// anew while it shows forgets the highlighted item with the items it had.
+TEST_F(PopupMenu, AnEmptyMenuKeepsTheKeyboardRowAndANewListDropsTheHighlight) {
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Plan", wxPoint(50, 50), wxSize(400, 300));
+    frame->Show();
+    CPopupMenuWnd empty;
+    ASSERT_TRUE(empty.Create(frame));
+    CPopupMenuWnd::SetKeyboardPosition(2);
+    EXPECT_EQ(empty.Track(120, 120, frame, false), 0);
+    ASSERT_TRUE(empty.IsShown());
+    for (int key : {WXK_DOWN, WXK_UP, WXK_NUMPAD_DOWN, WXK_NUMPAD_UP, WXK_UP}) {
+        MenuScript::Press(empty.GetWindow(), key);
+        EXPECT_EQ(CPopupMenuWnd::KeyboardPosition(), 2) << key;
+    }
+    MenuScript::Press(empty.GetWindow(), WXK_ESCAPE);
+    EXPECT_FALSE(empty.IsShown());
+
+    CPopupMenuWnd menu;
+    MakePlanMenu(menu);
+    EXPECT_EQ(menu.Track(120, 120, frame, false), 0);
+    ASSERT_TRUE(menu.IsShown());
+    MenuScript::Mouse(menu.GetWindow(), wxEVT_MOTION, On(menu, 4));
+    ASSERT_EQ(menu.GetHoverIndex(), 4);
+    ASSERT_TRUE(menu.Create(frame));
+    menu.AddItem(0, "Kopiuj", 57634);
+    EXPECT_EQ(menu.GetHoverIndex(), -1);
+    Painted(menu);
+    menu.GetWindow()->Refresh();
+    menu.GetWindow()->Update();
+    MenuScript::Press(menu.GetWindow(), WXK_ESCAPE);
+    EXPECT_FALSE(menu.IsShown());
+    delete frame;
+}
+
 TEST_F(PopupMenu, WithoutItsOwnLoopTheChoiceArrivesAtTheNotifyWindow) {
     auto* frame = new wxFrame(nullptr, wxID_ANY, "Plan", wxPoint(50, 50), wxSize(400, 300));
     frame->Show();

@@ -3,6 +3,8 @@
 #include "../support/TestSupport.h"
 #include "Host3DFixture.h"
 
+#include <functional>
+
 #include "controls/CFlatIconButton.h"
 #include "document/ScenePointers.h"
 #include "scene3d/CTerrainMesh.h"
@@ -321,7 +323,9 @@ TEST_F(Host3D, FullScreenAndBack) {
     EXPECT_TRUE(messages.Calls().empty());
 }
 
-TEST_F(Host3D, ScreenshotOfHostAndPanel) {
+// On the screen the host shows the scene (sky above, ground below) and the panel beside it
+// its controls; the picture is kept in the build tree for doc/screenshots.
+TEST_F(Host3D, HostAndPanelShowOnTheScreen) {
     ASSERT_TRUE(Running());
     frame->Raise();
     host->GetWindow()->Raise();
@@ -332,8 +336,33 @@ TEST_F(Host3D, ScreenshotOfHostAndPanel) {
     host->Render();
     wxYield();
     const wxRect r = frame->GetScreenRect();
-    EXPECT_TRUE(testing_support::SaveScreenPicture(std::filesystem::path(HORTIVO_BINARY_DIR) / "3d-host.png", r.x, r.y,
-                                                   r.width, r.height));
+    const std::filesystem::path file = std::filesystem::path(HORTIVO_BINARY_DIR) / "3d-host.png";
+    ASSERT_TRUE(testing_support::SaveScreenPicture(file, r.x, r.y, r.width, r.height));
+    wxImage shot;
+    ASSERT_TRUE(shot.LoadFile(wxString::FromUTF8(file.string()), wxBITMAP_TYPE_PNG));
+    const auto count = [&shot, &r](wxRect area, const std::function<bool(int, int, int)>& test) {
+        area.Offset(-r.x, -r.y);
+        area.Intersect(wxRect(0, 0, shot.GetWidth(), shot.GetHeight()));
+        int n = 0;
+        for (int y = area.y; y < area.GetBottom() + 1; ++y)
+            for (int x = area.x; x < area.GetRight() + 1; ++x) n += test(shot.GetRed(x, y), shot.GetGreen(x, y), shot.GetBlue(x, y));
+        return n;
+    };
+    const wxRect view = host->Get3DWindow()->GetScreenRect();
+    ASSERT_GT(view.width * view.height, 0);
+    const wxRect upper(view.x, view.y, view.width, view.height / 4);
+    const wxRect lower(view.x, view.GetBottom() - view.height / 4, view.width, view.height / 4);
+    // Sky is bluer than it is red, the grass greener than it is blue.
+    EXPECT_GT(count(upper, [](int red, int, int blue) { return blue > red + 20; }), upper.width * upper.height / 2);
+    EXPECT_GT(count(lower, [](int, int green, int blue) { return green > blue + 10; }), lower.width * lower.height / 4);
+    // The panel's buttons, icons and texts on its background.
+    const wxRect panelRect = panel->GetScreenRect();
+    const wxPoint corner = panelRect.GetPosition() - r.GetPosition() + wxPoint(2, 2);
+    const int br = shot.GetRed(corner.x, corner.y), bg = shot.GetGreen(corner.x, corner.y), bb = shot.GetBlue(corner.x, corner.y);
+    EXPECT_GT(count(panelRect, [&](int red, int green, int blue) {
+                  return std::abs(red - br) + std::abs(green - bg) + std::abs(blue - bb) > 90;
+              }),
+              300);
 }
 
 }  // namespace

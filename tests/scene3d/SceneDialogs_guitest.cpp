@@ -35,6 +35,7 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -505,7 +506,9 @@ TEST_F(PanelDialogs, GroundAndSkyButtonsChooseThroughTheirDialogs) {
 
 // --- the picture ------------------------------------------------------------------------------
 
-TEST(SceneDialogsPicture, ThreeDialogsSideBySide) {
+// The three dialogs side by side on the screen, each with its pictures drawn; the picture is
+// kept in the build tree for doc/screenshots.
+TEST(SceneDialogsPicture, ThreeDialogsShowTheirPictures) {
     // The sample data's ground pictures.
     CSeasonsDlg seasons(nullptr);
     seasons.m_nPosition = 35;
@@ -521,8 +524,22 @@ TEST(SceneDialogsPicture, ThreeDialogsSideBySide) {
     }
     Pump(400);
     const int height = std::max({seasons.GetSize().y, terrain.GetSize().y, growth.GetSize().y});
-    EXPECT_TRUE(testing_support::SaveScreenPicture(std::filesystem::path(HORTIVO_BINARY_DIR) / "scene-dialogs.png", 0, 0,
-                                                   x, height));
+    const std::filesystem::path file = std::filesystem::path(HORTIVO_BINARY_DIR) / "scene-dialogs.png";
+    ASSERT_TRUE(testing_support::SaveScreenPicture(file, 0, 0, x, height));
+    wxImage shot;
+    ASSERT_TRUE(shot.LoadFile(wxString::FromUTF8(file.string()), wxBITMAP_TYPE_PNG));
+    const auto colourful = [&shot](const wxRect& rect) {
+        int n = 0;
+        for (int y = rect.y; y < std::min(rect.GetBottom() + 1, shot.GetHeight()); ++y)
+            for (int px = rect.x; px < std::min(rect.GetRight() + 1, shot.GetWidth()); ++px) {
+                const int r = shot.GetRed(px, y), g = shot.GetGreen(px, y), b = shot.GetBlue(px, y);
+                n += std::max({r, g, b}) - std::min({r, g, b}) > 40;
+            }
+        return n;
+    };
+    // The season dial's picture, and the ground pictures of the terrain dialog.
+    EXPECT_GT(colourful(seasons.GetRect()), 300);
+    EXPECT_GT(colourful(terrain.GetRect()), 1000);
 }
 
 }  // namespace

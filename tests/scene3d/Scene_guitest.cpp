@@ -99,9 +99,17 @@ TEST_F(Scene3D, BuildsLightsCameraAndPublishesTheScene) {
     const rm::Vector eye = View()->Manager().GetCamera()->GetPosition(scene);
     EXPECT_FLOAT_EQ(eye.y, 10.0f);
 
-    // The reset destroys the window: every element goes and the pointers are cleared.
-    doc->m_elements.AddTail(new testing_support::FakeElement(kKindObject, kTypePlant));
+    // The reset destroys the window: the undo steps go first, then every element, and the
+    // pointers are cleared.
+    testing_support::ElementLog log;
+    auto* deleted = new testing_support::FakeElement(kKindObject, kTypePlant, 0, 0, &log);
+    doc->m_elements.AddTail(deleted);
+    doc->m_undo.BeginRecord(kUndoDelete);
+    doc->m_undo.SaveObject(deleted);
+    deleted->SoftDelete();
     host->DestroyWindow();
+    EXPECT_TRUE(doc->m_undo.IsEmpty());
+    EXPECT_EQ(log.destroyed, 1);
     EXPECT_EQ(g_pSceneFrame, nullptr);
     EXPECT_EQ(g_pCameraFrame, nullptr);
     EXPECT_EQ(g_pViewport, nullptr);

@@ -24,7 +24,7 @@ int CPercentProgressCtrl::FilledWidth(int position, int lower, int upper, int wi
 wxString CPercentProgressCtrl::Caption(const wxString& label, int position, int lower, int upper) {
     if (!label.empty()) return label;
     const int percent = lower >= upper ? 0 : int(double(position - lower) / double(upper - lower) * 100.0);
-    return text::Format("%d%%", percent);
+    return text::FromUtf8(text::Format("%d%%", percent));
 }
 
 void CPercentProgressCtrl::SetRange(int lower, int upper) {

@@ -10,6 +10,7 @@
 #include "elements/CElementState.h"
 #include "elements/CPlanElement.h"
 #include "platform/fs/Paths.h"
+#include "platform/text/Text.h"
 #include "platform/ui/MessageBox.h"
 #include "resources/Folders.h"
 #include "resources/Strings.h"
@@ -21,7 +22,7 @@ constexpr int kMsgPictureLoadFailed = 61450;
 // A background name without a folder is a picture of the textures' "eigene" folder, as the
 // project file stores it.
 wxString BackgroundPath(const wxString& name) {
-    if (name.find_first_of("/\\") != wxString::npos) return wxString(fsys::ToSlashes(name.utf8_string()));
+    if (name.find_first_of("/\\") != wxString::npos) return text::FromUtf8(fsys::ToSlashes(name.utf8_string()));
     const fsys::Path folder = fsys::Join(g_strTexturesFolder.utf8_string(), "eigene");
     if (auto found = fsys::Resolve(folder, name.utf8_string())) return wxString::FromUTF8(found->string());
     return wxString::FromUTF8((folder / name.utf8_string()).string());

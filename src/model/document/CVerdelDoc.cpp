@@ -48,6 +48,7 @@ bool CVerdelDoc::OnNewDocument() {
     m_heightAreas.assign(1, HeightArea());
     m_areaLevels.clear();
     m_strNextTitle.clear();
+    m_bFileDamaged = false;
     return true;
 }
 

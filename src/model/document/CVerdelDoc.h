@@ -97,6 +97,13 @@ public:
     // The automatic save: a project never saved goes to the documents folder under its title,
     // on a name no other file has, and keeps that path from then on. No question is asked.
     bool SaveToDefaultPath();
+    // The file this project was read from was damaged and only part of it was read: the next
+    // save asks for a new name (the automatic save takes a free one in the documents folder),
+    // so the damaged original is never overwritten without the user choosing it. A save that
+    // succeeds, a new project and the next file read end it.
+    bool NeedsNewName() const { return m_bFileDamaged; }
+    // Element blocks read but not made into elements, kept as their lines (CKeptBlock).
+    int CountKeptBlocks() const;
     // Told the path an automatic save gave the project (for the recent-file list).
     void SetAutoSavePathListener(std::function<void(const wxString&)> listener) { m_onAutoSavePath = std::move(listener); }
 
@@ -212,4 +219,5 @@ private:
     bool m_bPlateauMode = false;
     CBackgroundPictures* m_pBackgroundPictures = nullptr;
     std::function<void(const wxString&)> m_onAutoSavePath;
+    bool m_bFileDamaged = false;
 };

@@ -56,13 +56,19 @@ bool CVerdelDoc::OnSaveDocument(const wxString& path) {
         return false;
     }
     SetModifiedFlag(false);
+    m_bFileDamaged = false;
     return true;
 }
 
 bool CVerdelDoc::SaveToDefaultPath() {
     wxString path = GetPathName();
-    const bool untitled = path.empty();
-    if (untitled) path = projectfile::FreeProjectPath(projectfile::DocumentsFolder(), GetTitle());
+    // A project read from a damaged file is saved as one never saved, beside the original.
+    const bool untitled = path.empty() || m_bFileDamaged;
+    if (untitled) {
+        wxString title = GetTitle();
+        if (title.Lower().EndsWith(".vdl")) title.RemoveLast(4);
+        path = projectfile::FreeProjectPath(projectfile::DocumentsFolder(), title);
+    }
     if (!OnSaveDocument(path)) return false;
     if (untitled) {
         SetPathName(path);

@@ -11,13 +11,16 @@
 #include "document/PlanLineSections.h"
 #include "document/ProjectFileVersion.h"
 #include "document/ScenePointers.h"
+#include "elements/CKeptBlock.h"
 #include "platform/fs/Paths.h"
+#include "platform/ui/GuiState.h"
 #include "platform/ui/MessageBox.h"
 #include "resources/Folders.h"
 #include "resources/Strings.h"
 #include "scene3d/CCameraSet.h"
 #include "scene3d/DisplayOptions.h"
 
+#include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/utils.h>
 
@@ -44,7 +47,11 @@ void ReadBackgroundLine(const Lines& lines, size_t& pos, float& scale, wxString&
     const size_t end = rest.find_first_of(" \t");
     const std::string_view number = rest.substr(0, end);
     float value = 0.0f;
-    if (!text::ParseFloat(number, value) || !projectfile::IsSaneNumber(value)) return;
+    if (!text::ParseFloat(number, value)) {
+        projectfile::NoteDamage();
+        return;
+    }
+    if (!projectfile::IsSaneNumber(value)) return;
     scale = value;
     if (end != std::string_view::npos) name = text::FromCp1250(text::Trim(rest.substr(end)));
 }
@@ -66,11 +73,49 @@ bool ReadHeightPoint(const Lines& lines, size_t& pos, int version, HeightPoint& 
            projectfile::IsSaneNumber(p.slope);
 }
 
+// The scene reads the blocks while it is built, inside a paint: the message waits until that
+// is over.
+void TellFileDamaged() {
+    const wxString message = wxString::FromUTF8(
+        "Plik projektu jest uszkodzony: wczytano tylko jego część. Przy zapisie projekt otrzyma nową "
+        "nazwę, aby plik oryginalny pozostał bez zmian.");
+    auto show = [message] { ui::ShowMessage(message, wxString(), wxOK | wxICON_EXCLAMATION); };
+    if (ui::GuiRunning() && wxTheApp) wxTheApp->CallAfter(show);
+    else show();
+}
+
+// The lines of the block from its "Object{" at `first` to its "}" at `end`; a block cut off
+// by the end of the file gets its "}", so that a block written after it stays apart.
+Lines BlockLines(const Lines& lines, size_t first, size_t end) {
+    const bool closed = end < lines.size();
+    Lines block(lines.begin() + static_cast<long>(first), lines.begin() + static_cast<long>(closed ? end + 1 : end));
+    if (!closed) block.emplace_back("}");
+    return block;
+}
+
+// A kept block's group id (its line before the "}" in version 3) stays taken: when the block
+// is read as an element one day, it must not find its id given to another group meanwhile.
+void KeepGroupIdTaken(const Lines& block) {
+    if (g_fileVersion < 3 || block.size() < 5) return;
+    int group = 0;
+    if (text::ParseInt(block[block.size() - 2], group) && group > 0 && group < 0x7fffffff && group >= g_nNextGroupId)
+        g_nNextGroupId = group + 1;
+}
+
 }  // namespace
+
+int CVerdelDoc::CountKeptBlocks() const {
+    int kept = 0;
+    for (int i = 0; i < m_elements.GetCount(); ++i)
+        if (dynamic_cast<const CKeptBlock*>(m_elements.GetAt(i))) ++kept;
+    return kept;
+}
 
 bool CVerdelDoc::ParseHeaderSections() {
     const Lines& lines = m_lines;
     size_t& pos = m_posReadLine;
+    bool damaged = false;
+    projectfile::DamageWatch watch(damaged);
     m_bObjectsPending = 1;
     pos = 0;
     std::string header;
@@ -89,6 +134,8 @@ bool CVerdelDoc::ParseHeaderSections() {
     if (version >= 3) {
         ReadBackgroundLine(lines, pos, m_fBackgroundScale, m_strBackgroundFile);
         if (!m_strBackgroundFile.empty() && m_pBackgroundPictures) {
+            // A picture that does not load must not leave the last project's in its place.
+            m_pBackgroundPictures->ClearBackgroundPictures();
             const auto file = fsys::Resolve(fsys::Path(g_strTexturesFolder.utf8_string()) / "eigene",
                                             m_strBackgroundFile.utf8_string());
             if (!file || !m_pBackgroundPictures->LoadBackgroundPicture(wxString::FromUTF8(file->string())))
@@ -150,7 +197,9 @@ bool CVerdelDoc::ParseHeaderSections() {
             float level = 0.0f;
             ScanLine(lines, pos, "%d %f", &corners, &level);
             if (projectfile::IsSaneNumber(level)) m_areaLevels[static_cast<size_t>(a)] = level;
-            corners = corners < 0 ? 0 : static_cast<int>(std::min<size_t>(static_cast<size_t>(corners), lines.size() - pos));
+            const size_t left = lines.size() - pos;
+            if (corners < 0 || static_cast<size_t>(corners) > left) projectfile::NoteDamage();
+            corners = corners < 0 ? 0 : static_cast<int>(std::min<size_t>(static_cast<size_t>(corners), left));
             for (int i = 0; i < corners; ++i) {
                 HeightPoint p;
                 if (ReadHeightPoint(lines, pos, version, p) && IsGridNode(p.nodeX, p.nodeY))
@@ -161,6 +210,7 @@ bool CVerdelDoc::ParseHeaderSections() {
         LoadPlanLines(PlanLineList::Guide, lines, pos);
     }
     PlanLinesLoaded();
+    m_bFileDamaged = damaged;
     // The cursor stands on the camera block; the element blocks wait for the 3D scene.
     return true;
 }
@@ -177,12 +227,14 @@ void CVerdelDoc::ReadObjects() {
         busy.emplace();
     }
 
+    projectfile::DamageWatch watch(m_bFileDamaged);
     g_cameraSet.Load(lines, pos);
     int count = 0;
     ScanLine(lines, pos, "%d", &count);
-    for (int read = 0; read < count; ++read) {
+    int read = 0;
+    for (; read < count; ++read) {
         if (pos + 1 >= lines.size() || lines[pos] != "Object{") break;
-        ++pos;
+        const size_t first = pos++;
         // The element sees its own block only: whatever it reads, it cannot run into the next.
         size_t end = pos;
         while (end < lines.size() && (lines[end].empty() || lines[end][0] != '}')) ++end;
@@ -190,13 +242,25 @@ void CVerdelDoc::ReadObjects() {
         size_t at = 0;
         int kind = 0, type = 0;
         ScanLine(block, at, "%d %d", &kind, &type);
+        const int before = m_elements.GetCount();
         if (const ElementReader reader = FindElementReader(kind)) {
             ElementBlock element{*this, block, at, kind, type};
             reader(element);
         }
-        if (end + 1 >= lines.size()) break;
+        // Whatever could not be made stays as it was read, in its place.
+        if (m_elements.GetCount() == before) {
+            Lines kept = BlockLines(lines, first, end);
+            KeepGroupIdTaken(kept);
+            m_elements.AddTail(new CKeptBlock(std::move(kept), kind, type));
+        }
+        if (end + 1 >= lines.size()) {
+            if (end >= lines.size()) projectfile::NoteDamage();
+            ++read;
+            break;
+        }
         pos = end + 1;
     }
+    if (read < count || count < 0) projectfile::NoteDamage();
 
     m_bObjectsPending = 0;
     progress.reset();
@@ -205,4 +269,5 @@ void CVerdelDoc::ReadObjects() {
     m_lines.clear();
     m_posReadLine = 0;
     RebuildTerrainTexture();
+    if (m_bFileDamaged) TellFileDamaged();
 }

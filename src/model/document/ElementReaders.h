@@ -2,8 +2,10 @@
 // (1 plant or model, 2 flower bed, 3 fence, 4 road, 5 wall or hedge). A reader makes the element
 // of the block's type, reads its head lines and its Load, then the lock and group lines
 // (ReadLockAndGroup), does what the element needs before and after it joins the document, and
-// appends it, or drops it (a model that does not load). Whatever it read, the project reader
-// then goes on after the block's "}". A block of a kind without a reader is skipped.
+// appends it to the document's elements. Whatever it read, the project reader then goes on
+// after the block's "}". A block after which the element list has not grown (a kind without a
+// reader, a type the reader does not know, a model whose file is missing or refused) is kept
+// as its lines in its place (CKeptBlock) and written back unchanged, so saving loses nothing.
 #pragma once
 
 #include "document/ProjectLines.h"

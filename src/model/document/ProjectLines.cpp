@@ -4,8 +4,22 @@
 
 namespace projectfile {
 
+namespace {
+bool* g_pDamaged = nullptr;
+}  // namespace
+
+DamageWatch::DamageWatch(bool& damaged) : m_pPrevious(g_pDamaged) { g_pDamaged = &damaged; }
+DamageWatch::~DamageWatch() { g_pDamaged = m_pPrevious; }
+
+void NoteDamage() {
+    if (g_pDamaged) *g_pDamaged = true;
+}
+
 bool TakeLine(const Lines& lines, size_t& pos, std::string& line) {
-    if (pos >= lines.size()) return false;
+    if (pos >= lines.size()) {
+        NoteDamage();
+        return false;
+    }
     line = lines[pos++];
     return true;
 }
@@ -20,10 +34,16 @@ bool IsSaneNumber(float value) { return std::isfinite(value) && std::fabs(value)
 
 int TakeCount(const Lines& lines, size_t& pos, size_t linesPerItem) {
     int count = 0;
-    if (ScanLine(lines, pos, "%d", &count) != 1 || count < 0) return 0;
+    if (ScanLine(lines, pos, "%d", &count) != 1) return 0;
+    if (count < 0) {
+        NoteDamage();
+        return 0;
+    }
     const size_t left = lines.size() - pos;
     const size_t most = linesPerItem == 0 ? left : left / linesPerItem;
-    return static_cast<size_t>(count) > most ? static_cast<int>(most) : count;
+    if (static_cast<size_t>(count) <= most) return count;
+    NoteDamage();
+    return static_cast<int>(most);
 }
 
 void AddText(Lines& lines, const wxString& textLine) {

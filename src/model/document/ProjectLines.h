@@ -17,19 +17,39 @@ namespace projectfile {
 
 using Lines = std::vector<std::string>;
 
-// The line at `pos`, moving past it; false (nothing moved) at the end.
+// A damaged file: its lines end before a reader expected, a count is larger than the lines
+// left, or a number a reader needs does not parse. The helpers below note each of these while
+// a DamageWatch lives (a load of a project file keeps one); outside one nothing is noted.
+class DamageWatch {
+public:
+    // `damaged` becomes true at the first damage noted; it is never set back.
+    explicit DamageWatch(bool& damaged);
+    ~DamageWatch();
+    DamageWatch(const DamageWatch&) = delete;
+    DamageWatch& operator=(const DamageWatch&) = delete;
+
+private:
+    bool* m_pPrevious;
+};
+
+// For readers that find damage the helpers cannot see (a block without its end).
+void NoteDamage();
+
+// The line at `pos`, moving past it; false (nothing moved, the file damaged) at the end.
 bool TakeLine(const Lines& lines, size_t& pos, std::string& line);
 
 // The next line as text (code page 1250), empty at the end.
 wxString TakeText(const Lines& lines, size_t& pos);
 
 // Takes the next line and scans it whole; returns what text::Scan returns, 0 at the end of the
-// lines. Targets the line does not give stay as they were.
+// lines. Targets the line does not give stay as they were (and the file counts as damaged).
 template <typename... Targets>
 int ScanLine(const Lines& lines, size_t& pos, std::string_view format, Targets*... targets) {
     std::string line;
     if (!TakeLine(lines, pos, line)) return 0;
-    return text::Scan(line, format, targets...);
+    const int scanned = text::Scan(line, format, targets...);
+    if (scanned < static_cast<int>(sizeof...(Targets))) NoteDamage();
+    return scanned;
 }
 
 // Whether a number read from a file can stand for a position, size or height: finite and far

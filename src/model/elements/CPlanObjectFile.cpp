@@ -15,13 +15,6 @@ namespace {
 using projectfile::AddLine;
 using projectfile::ScanLine;
 
-// A model path as the block stores it: an imported model under the program's own import
-// folder, so that the project finds it on another machine's installation too.
-wxString StoredPath(const wxString& modelPath) {
-    if (modelPath.Find("Import") == wxNOT_FOUND || modelPath.Find('\\') == wxNOT_FOUND) return modelPath;
-    return g_strAppFolder + "\\Obiekty\\import" + modelPath.Mid(static_cast<size_t>(modelPath.Find('\\', true)));
-}
-
 // Reads "%f %f %f"; false (the target untouched) unless all three are sane numbers.
 bool ReadTriple(const projectfile::Lines& lines, size_t& pos, rm::Vector& out) {
     float v[3] = {0, 0, 0};
@@ -47,7 +40,7 @@ void CPlanObject::Save(std::vector<std::string>& lines) {
         case kTypeSolid:
         case kTypeLandscape:
         case kTypePhoto:
-            projectfile::AddText(lines, StoredPath(m_strModelPath));
+            projectfile::AddText(lines, projectfile::StoredModelPath(m_strModelPath));
             if (HasTextureLine(m_nType)) projectfile::AddText(lines, GetTextures());
             break;
         case kTypeLamp:
@@ -55,7 +48,7 @@ void CPlanObject::Save(std::vector<std::string>& lines) {
                 m_fLampAttenuation = light->GetConstantAttenuation();
                 m_nLampColour = light->GetColor();
             }
-            projectfile::AddText(lines, m_strModelPath);
+            projectfile::AddText(lines, projectfile::StoredModelPath(m_strModelPath));
             AddLine(lines, "%f %x", m_fLampAttenuation, m_nLampColour);
             break;
         default:

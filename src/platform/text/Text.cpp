@@ -251,6 +251,8 @@ int UnicodeToCp1250(wchar_t ch) {
     return it == table.end() ? -1 : it->second;
 }
 
+wxString FromUtf8(std::string_view bytes) { return wxString::FromUTF8(bytes.data(), bytes.size()); }
+
 wxString FromCp1250(std::string_view bytes) {
     // Short texts (names, columns) go through a buffer on the stack: one allocation each.
     wchar_t local[256];

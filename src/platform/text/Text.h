@@ -19,6 +19,11 @@ wxString FromCp1250(std::string_view bytes);
 // Characters outside the code page become '?'; `lossless` (when given) tells whether any did.
 std::string ToCp1250(const wxString& text, bool* lossless = nullptr);
 
+// Paths and texts the program keeps as std::string inside (file names from std::filesystem,
+// formatted numbers) are UTF-8 whatever the process locale; a wxString made from one without
+// saying so would be decoded in the locale's encoding, and a name with Polish letters lost.
+wxString FromUtf8(std::string_view bytes);
+
 // The character one code page 1250 byte stands for, and the reverse (-1 when it has none).
 wchar_t Cp1250ToUnicode(unsigned char byte);
 int UnicodeToCp1250(wchar_t ch);

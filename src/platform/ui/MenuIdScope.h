@@ -1,6 +1,7 @@
 // The program's command ids run up to 59393. wx checks menu item ids against 32767 for the
 // sake of a toolkit with 16-bit ids; GTK keeps any int. While one of these scopes lives, that
-// check (and only code run inside the scope) is quiet, so menus can carry the design's ids.
+// one check is quiet, so menus can carry the design's ids; every other assertion of the
+// toolkit still reaches the handler that was installed before.
 #pragma once
 
 #include <wx/debug.h>
@@ -9,13 +10,14 @@ namespace ui {
 
 class MenuIdScope {
 public:
-    MenuIdScope() : m_previous(wxSetAssertHandler(nullptr)) {}
-    ~MenuIdScope() { wxSetAssertHandler(m_previous); }
+    MenuIdScope();
+    ~MenuIdScope();
     MenuIdScope(const MenuIdScope&) = delete;
     MenuIdScope& operator=(const MenuIdScope&) = delete;
 
 private:
-    wxAssertHandler_t m_previous;
+    bool m_bInstalled = false;
+    wxAssertHandler_t m_previous = nullptr;
 };
 
 }  // namespace ui

@@ -17,14 +17,14 @@ int ShowMessage(const wxString& text, const wxString& caption, long style, wxWin
 
 void SetMessageHook(MessageHook hook) { g_hook = std::move(hook); }
 
-MessageCapture::MessageCapture(int answer) : m_answer(answer) {
+MessageCapture::MessageCapture(int answer) : m_answer(answer), m_previous(std::move(g_hook)) {
     SetMessageHook([this](const MessageBoxCall& call) {
         m_calls.push_back(call);
         return m_answer;
     });
 }
 
-MessageCapture::~MessageCapture() { SetMessageHook(nullptr); }
+MessageCapture::~MessageCapture() { SetMessageHook(std::move(m_previous)); }
 
 bool MessageCapture::Saw(const wxString& text) const {
     for (const auto& call : m_calls)

@@ -23,7 +23,8 @@ int ShowMessage(const wxString& text, const wxString& caption = wxString(), long
 using MessageHook = std::function<int(const MessageBoxCall&)>;
 void SetMessageHook(MessageHook hook);
 
-// Records every message shown while it lives and answers each with `answer`.
+// Records every message shown while it lives and answers each with `answer`; the hook it
+// replaced comes back when it ends, so captures may nest.
 class MessageCapture {
 public:
     explicit MessageCapture(int answer = wxOK);
@@ -38,6 +39,7 @@ public:
 private:
     std::vector<MessageBoxCall> m_calls;
     int m_answer;
+    MessageHook m_previous;
 };
 
 // Nesting depth of modal loops (dialogs, message boxes, popup menus); idle work does nothing

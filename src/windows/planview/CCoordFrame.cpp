@@ -64,10 +64,12 @@ void CCoordFrame::DrawAxes(wxDC& dc, int x, int y, int length) {
     static const AxisStyle yAxis{wxColour(0, 176, 40), wxColour(0, 150, 40), "Y", 16, 90.0};
     m_xTip = DrawAxis(dc, x, y, length, m_nAngle, xAxis);
     m_yTip = DrawAxis(dc, x, y, length, m_nAngle, yAxis);
+    m_bTipsDrawn = true;
 }
 
 void CCoordFrame::DrawOriginMarker(wxDC& dc, const PlanViewport& view) {
     const wxPoint p = view.MetresToLogical(m_origin.x, m_origin.y);
+    m_bTipsDrawn = false;
     if (m_origin != CPointF() || m_nAngle != 0) DrawAxes(dc, p.x, p.y, 40);
     const wxColour fill = m_bOriginGrabbed ? *wxWHITE : wxColour(0, 0, 255);
     dc.SetPen(wxPen(wxColour(0, 0, 255), 0));
@@ -83,6 +85,7 @@ bool CCoordFrame::HitTestOrigin(int clientX, int clientY, const PlanViewport& vi
 
 bool CCoordFrame::HitTestAxisHandles(int clientX, int clientY, const PlanViewport& view) {
     const wxPoint p(clientX + view.scroll.x, clientY + view.scroll.y);
+    if (!m_bTipsDrawn) return false;
     const auto near = [&p](wxPoint tip) { return std::abs(p.x - tip.x) <= 4 && std::abs(p.y - tip.y) <= 4; };
     if (near(m_xTip)) {
         m_nAxis = 1;

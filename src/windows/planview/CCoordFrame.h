@@ -30,7 +30,8 @@ public:
     void DrawOriginMarker(wxDC& dc, const PlanViewport& view);
 
     bool HitTestOrigin(int clientX, int clientY, const PlanViewport& view) const;
-    // Records which handle was hit (1 X, 0 Y); the X handle is tried first.
+    // Records which handle was hit (1 X, 0 Y); the X handle is tried first. Only handles the
+    // last drawing drew can be hit: a frame whose axes are not shown has none.
     bool HitTestAxisHandles(int clientX, int clientY, const PlanViewport& view);
 
     // Turns the frame so that the grabbed handle points at the cursor (plan metres); false,
@@ -39,6 +40,7 @@ public:
 
     wxPoint m_yTip;              // logical pixels, written when drawn
     wxPoint m_xTip;
+    bool m_bTipsDrawn = false;   // the tips above are where the last drawing put the axes
     int m_nAngle = 0;            // whole degrees, counterclockwise
     bool m_bRotating = false;
     int m_nAxis = 1;             // 1 the X handle is held, 0 the Y handle

@@ -11,7 +11,14 @@ CIdleScheduler::Due CIdleScheduler::At(std::uint32_t now, bool setupPending) {
     return due;
 }
 
+namespace {
+CIdleScheduler::Clock g_clock = nullptr;
+}  // namespace
+
+void CIdleScheduler::SetClock(Clock clock) { g_clock = clock; }
+
 std::uint32_t CIdleScheduler::Now() {
+    if (g_clock) return g_clock();
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now().time_since_epoch());
     return static_cast<std::uint32_t>(ms.count());

@@ -21,8 +21,11 @@ public:
     void NavigationDone(std::uint32_t now) { m_lastNavigation = now; }
     void AutoSaveDone(std::uint32_t now) { m_lastAutoSave = now; }
 
-    // The current tick of the steady clock, cut to 32 bits.
+    // The current tick of the steady clock, cut to 32 bits, or of the clock a window test
+    // puts in its place (null gives the steady clock back): half an hour passes in no time.
     static std::uint32_t Now();
+    using Clock = std::uint32_t (*)();
+    static void SetClock(Clock clock);
 
 private:
     std::uint32_t m_lastNavigation = 0;

@@ -213,6 +213,8 @@ bool CPopupMenuWnd::Create(wxWindow* owner, const wxBitmap& iconStrip) {
     if (!ui::GuiRunning()) return false;
     m_owner = owner;
     m_items.clear();
+    // A menu made anew while it shows has no item under the pointer any more.
+    m_nHoverIndex = -1;
     m_drawColours = m_colours;
 
     wxScreenDC dc;
@@ -467,6 +469,8 @@ void CPopupMenuWnd::OnKeyDown(int keyCode) {
         case WXK_NUMPAD_UP:
         case WXK_DOWN:
         case WXK_NUMPAD_DOWN: {
+            // Without items there is no row to go to; the row kept for the next menu stays.
+            if (m_items.empty()) break;
             const int delta = keyCode == WXK_UP || keyCode == WXK_NUMPAD_UP ? -1 : 1;
             s_nKeyboardPosition = popup::StepKeyboardPosition(s_nKeyboardPosition, delta, static_cast<int>(m_items.size()));
             OnMouseMove(popup::KeyboardPoint(m_items, s_nKeyboardPosition));

@@ -312,7 +312,9 @@ void CVerdelView::ResetForNewDocument() {
     m_bSetupPosted = false;
     g_bStartingUp = false;
     m_bSetupFollowsLoad = doc && doc->m_bObjectsPending;
-    if (!m_bSetupFollowsLoad) ClearBackgroundPictures();
+    // A file read has loaded its own picture by now; one without a picture leaves none of the
+    // last project's.
+    if (!m_bSetupFollowsLoad || doc->m_strBackgroundFile.empty()) ClearBackgroundPictures();
     m_bProjectWindowsWanted = false;
     CPlanViewHost* frame = MainFrame();
     m_p3DProjectWindows->Destroy(frame ? frame->GetToolView() : nullptr);
@@ -424,10 +426,14 @@ void CVerdelView::InitProjectView() {
     if (followsLoad && !doc->m_strBackgroundFile.empty()) {
         m_nBackgroundShown = 1;
     } else {
-        // A new project starts without the last one's picture.
-        ClearBackgroundPictures();
+        // As the remove-background command: a picture goes with its name and its scale becomes
+        // 0. Without a picture the scale stays as the file (or a fresh project) gave it, and is
+        // written back; a new project names no picture of the last one.
+        if (HasBackgroundPicture()) {
+            ClearBackgroundPictures();
+            doc->m_fBackgroundScale = 0.0f;
+        }
         doc->m_strBackgroundFile.clear();
-        doc->m_fBackgroundScale = 0.0f;
         m_nBackgroundShown = 0;
     }
     m_bElementsShown = true;

@@ -32,7 +32,7 @@ wxFont HeightLabelFont() {
 // A name from a project file is a bare file name in the textures' "eigene" folder: folder
 // parts are dropped, so the file cannot lead outside it.
 wxString BackgroundFilePath(const wxString& name) {
-    const std::string bare = wxFileName(wxString(fsys::ToSlashes(name.utf8_string())), wxPATH_UNIX).GetFullName().utf8_string();
+    const std::string bare = wxFileName(text::FromUtf8(fsys::ToSlashes(name.utf8_string())), wxPATH_UNIX).GetFullName().utf8_string();
     if (bare.empty()) return wxString();
     const fsys::Path folder = fsys::Join(g_strTexturesFolder.utf8_string(), "eigene");
     if (auto found = fsys::Resolve(folder, bare)) return wxString::FromUTF8(found->string());

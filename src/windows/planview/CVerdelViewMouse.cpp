@@ -325,7 +325,7 @@ bool CVerdelView::OnElementPress(CPlanElement& picked, int x, int y) {
 }
 
 void CVerdelView::OnEmptyPlanPress() {
-    const CVerdelDoc* doc = GetDocument();
+    CVerdelDoc* doc = GetDocument();
     m_nDragState = kDragNone;
     m_edit.armedElementId = 0;
     m_snappedCursor = plansel::ClampIntoPlot(m_snappedCursor, GetViewStart(), doc->m_nMarginX, doc->m_nMarginY,
@@ -335,7 +335,8 @@ void CVerdelView::OnEmptyPlanPress() {
     if (lineTool) {
         float qx = 0.0f, qy = 0.0f;
         ClientToMetres(m_snappedCursor.x, m_snappedCursor.y, qx, qy);
-        plan::PressLineTool(m_planAids, CPointF(qx, qy), doc->m_fPixelsPerMetre);
+        // The lines are part of the project file: a point added is a change to save.
+        if (plan::PressLineTool(m_planAids, CPointF(qx, qy), doc->m_fPixelsPerMetre)) doc->SetModifiedFlag(true);
     }
     if (lineTool || m_planAids.m_bSnapToGuideLines) m_edit.lineAnchor = m_snappedCursor;
 }

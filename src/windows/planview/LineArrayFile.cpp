@@ -1,5 +1,6 @@
 #include "planview/LineArrayFile.h"
 
+#include "document/ProjectLines.h"
 #include "platform/text/Text.h"
 
 #include <algorithm>
@@ -22,16 +23,12 @@ void SaveLineArray(const CLineArray& lines, std::vector<std::string>& out) {
 
 void LoadLineArray(CLineArray& lines, const std::vector<std::string>& in, size_t& pos) {
     lines.clear();
-    if (pos >= in.size()) return;
-    int count = 0;
-    text::Scan(in[pos++], "%d", &count);
-    const size_t room = (in.size() - pos) / kLinesPerLine;
-    const size_t n = count > 0 ? std::min(static_cast<size_t>(count), room) : 0;
-    for (size_t i = 0; i < n; ++i) {
+    const int count = projectfile::TakeCount(in, pos, kLinesPerLine);
+    for (int i = 0; i < count; ++i) {
         CLinePoints line;
         for (size_t j = 0; j < kLinesPerLine; ++j) {
             CLinePoint p;
-            if (text::Scan(in[pos++], "%f %f %d", &p.x, &p.y, &p.tag) == 3) line.push_back(p);
+            if (projectfile::ScanLine(in, pos, "%f %f %d", &p.x, &p.y, &p.tag) == 3) line.push_back(p);
         }
         if (IsCompleteLine(line)) lines.push_back(line);
     }

@@ -134,7 +134,11 @@ bool C3DWindow::BuildScene(rm::Root* root, const rm::DevicePtr& device, const rm
 }
 
 void C3DWindow::Cleanup() {
-    if (m_pDoc) m_pDoc->m_elements.RemoveAll();
+    // Undo steps name the elements they would bring back: they go first, as at every reset.
+    if (m_pDoc) {
+        m_pDoc->m_undo.RemoveAll();
+        m_pDoc->m_elements.RemoveAll();
+    }
     CPlanObject::DeleteGroundCoverPrototype();
     m_terrain.ReleaseAll();
     m_sky.ReleaseAll();
