@@ -420,3 +420,51 @@ TEST_F(PlanTools, RealClicksOnThePaletteAndThePlanSetAPlant) {
 }
 
 }  // namespace
+
+namespace {
+
+// A small garden made with the tools the palette reaches: rows, sprays, single plants and the
+// landscape object, each leaving its elements on the plan and in the project. The main window
+// with the palette is kept in the build tree as plan-tools.png (doc/screenshots holds a copy).
+TEST_F(PlanTools, AGardenMadeWithThePlantAndLandscapeTools) {
+    const int steps = doc->m_undo.GetCount();
+    struct Row {
+        int species, count;
+        CPointF from, to;
+    };
+    const Row rows[] = {{170, 12, {6, 6}, {42, 6}}, {200, 15, {44, 10}, {44, 44}}, {180, 8, {10, 12}, {40, 12}}};
+    for (const Row& r : rows) {
+        palette->Click(CToolPalette::kPlantRow);
+        Press(At(r.from.x, r.from.y));
+        wxTEST_DIALOG(DoubleClick(At(r.to.x, r.to.y)), PlantAnswer(r.species, r.count));
+    }
+    wxTEST_DIALOG(palette->Click(CToolPalette::kSinglePlants), PlantAnswer(10));
+    for (const CPointF& p : {CPointF(20, 22), CPointF(30, 28), CPointF(25, 34)}) Press(At(p.x, p.y));
+    RightClick(At(1, 1));
+    wxTEST_DIALOG(palette->Click(CToolPalette::kSpray), PlantAnswer(190));
+    for (const CPointF& p : {CPointF(12, 28), CPointF(14, 32), CPointF(38, 20)}) Press(At(p.x, p.y));
+    RightClick(At(1, 1));
+    view->StartLandscapeTool();
+    Press(At(25, 47));
+    RightClick(At(1, 1));
+
+    int plants = 0, landscapes = 0;
+    for (int i = 0; i < doc->m_elements.GetCount(); ++i) {
+        const auto* e = dynamic_cast<const CPlanObject*>(doc->m_elements.GetAt(i));
+        if (e && e->IsPlant()) ++plants;
+        if (e && e->m_nType == kTypeLandscape) ++landscapes;
+    }
+    EXPECT_GE(plants, 12 + 15 + 8 + 3 + 1);
+    EXPECT_EQ(landscapes, 1);
+    EXPECT_EQ(doc->m_undo.GetCount(), steps + 3 + 3 + 3 + 1);
+    EXPECT_TRUE(doc->IsModified());
+
+    frame->Raise();
+    view->Refresh();
+    Pump(300);
+    const wxRect shot = frame->GetScreenRect();
+    EXPECT_TRUE(testing_support::SaveScreenPicture(HORTIVO_BINARY_DIR "/plan-tools.png", shot.x, shot.y, shot.width,
+                                                   shot.height));
+}
+
+}  // namespace
