@@ -17,6 +17,7 @@
 #include "resources/CommandIds.h"
 #include "resources/Icons.h"
 #include "resources/Strings.h"
+#include "scene3d/UnpackFolder.h"
 
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
@@ -76,10 +77,18 @@ bool CVerdelApp::InitInstance() {
     if (m_lock.IsAnotherRunning()) {
         m_bAnotherInstance = true;
         m_strImportFile = cmdInfo.m_strImportFile;
-        instance::SendHandOver(kInstanceName, m_strImportFile, kHandOverTimeoutMs);
+        // The running instance has a current folder of its own.
+        wxString handed = m_strImportFile;
+        if (!handed.empty()) {
+            wxFileName file(handed);
+            file.MakeAbsolute();
+            handed = file.GetFullPath();
+        }
+        instance::SendHandOver(kInstanceName, handed, kHandOverTimeoutMs);
         return false;
     }
     m_bAnotherInstance = false;
+    unpack::EmptyFolder();
     m_recentFiles.Load();
     SetUpFolders();
     g_plantCatalog.LoadIndex();
