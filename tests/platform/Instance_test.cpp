@@ -103,7 +103,9 @@ int Connect(const std::string& bytes, bool keepOpen = false) {
     addr.sun_family = AF_UNIX;
     std::strcpy(addr.sun_path, instance::SocketPath(kName).c_str());
     EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-    if (!bytes.empty()) EXPECT_EQ(::send(fd, bytes.data(), bytes.size(), 0), static_cast<ssize_t>(bytes.size()));
+    if (!bytes.empty()) {
+        EXPECT_EQ(::send(fd, bytes.data(), bytes.size(), 0), static_cast<ssize_t>(bytes.size()));
+    }
     if (keepOpen) return fd;
     ::close(fd);
     return -1;
@@ -125,7 +127,7 @@ TEST(Instance, OnlyWellFormedMessagesArrive) {
         "/home/u/dom.wrl",                             // a bare name, as an old sender wrote it
         Framed("dom.wrl", 3),                          // longer than it says
         Framed("dom", 7),                              // shorter than it says
-        Framed("\xC3\x28bad.wrl", 9),                  // not UTF-8
+        Framed(std::string("\xC3") + "(bad.wrl", 9),   // not UTF-8
         Framed("a\nb.wrl", 7),                         // a control character
         Framed(std::string(instance::kMaxPayload + 1, 'a'), instance::kMaxPayload + 1),
     };

@@ -151,10 +151,14 @@ TEST(RmMeshBuilder, ManyFacesAroundOnePointKeepTheCreaseRule) {
             }
             const bool ground = std::fabs(group.vertices[group.indices[k + 1]].position.y) < 1e-6f &&
                                 std::fabs(group.vertices[group.indices[k + 2]].position.y) < 1e-6f;
-            if (ground) EXPECT_NEAR(tip.normal.y, 1.0f, 1e-4f);
-            else if (std::fabs(group.vertices[group.indices[k + 1]].position.z) < 1e-6f &&
-                     std::fabs(group.vertices[group.indices[k + 2]].position.z) < 1e-6f)
+            const bool wall = std::fabs(group.vertices[group.indices[k + 1]].position.z) < 1e-6f &&
+                              std::fabs(group.vertices[group.indices[k + 2]].position.z) < 1e-6f;
+            if (ground) {
+                EXPECT_NEAR(tip.normal.y, 1.0f, 1e-4f);
+            } else {
+                ASSERT_TRUE(wall);
                 EXPECT_NEAR(std::fabs(tip.normal.z), 1.0f, 1e-4f);
+            }
         }
     }
 }
