@@ -5,7 +5,6 @@
 
 #include "../support/TestSupport.h"
 #include "app/CVerdelApp.h"
-#include "app/Folders.h"
 #include "document/CPlanLabel.h"
 #include "document/CVerdelDoc.h"
 #include "document/PlanLineSections.h"
@@ -13,6 +12,7 @@
 #include "planview/CLabelTextDlg.h"
 #include "planview/CPlotSizeDlg.h"
 #include "platform/ui/MessageBox.h"
+#include "resources/Folders.h"
 #include "resources/Strings.h"
 
 #include <gtest/gtest.h>
