@@ -158,39 +158,33 @@ Case Packed(const std::string& name, Layout l, std::vector<uint32_t> masks, bool
     return c;
 }
 
-// Run-length coded pictures written out by hand, with the pixels they stand for.
-Case Rle8() {
-    Layout l;
-    l.width = 6;
-    l.height = 3;
-    l.compression = 1;
-    l.table = Palette(10);
-    const std::string runs = std::string("\x03\x05", 2) + std::string("\x00\x03\x01\x02\x03\x00", 6) +  // 5 5 5 1 2 3
-                             std::string("\x00\x00", 2) + std::string("\x00\x02\x02\x00", 4) +          // move 2 right
-                             std::string("\x02\x07", 2) + std::string("\x00\x02\x01\x01", 4) +          // 7 7, then up
-                             std::string("\x01\x09", 2) + std::string("\x00\x01", 2);
-    const int rows[3][6] = {{0, 0, 0, 0, 0, 9}, {0, 0, 7, 7, 0, 0}, {5, 5, 5, 1, 2, 3}};  // top first
-    Case c{"rle8-runs-absolute-delta", File(l, runs), 6, 3, {}};
+// A run-length coded picture written out by hand, with the indexes it stands for (top row first).
+Case Runs(const std::string& name, Layout l, const std::string& runs, const std::vector<std::vector<int>>& rows) {
+    l.table = Palette(l.bits == 4 ? 16 : 10);
+    l.compression = l.bits == 4 ? 2 : 1;
+    l.width = int(rows.front().size());
+    l.height = int(rows.size());
+    Case c{name, File(l, runs), l.width, l.height, {}};
     for (const auto& row : rows)
         for (int i : row) c.expected.push_back(l.table[size_t(i)]);
     return c;
 }
 
+Case Rle8() {
+    const std::string runs = std::string("\x03\x05", 2) + std::string("\x00\x03\x01\x02\x03\x00", 6) +  // 5 5 5 1 2 3
+                             std::string("\x00\x00", 2) + std::string("\x00\x02\x02\x00", 4) +          // move 2 right
+                             std::string("\x02\x07", 2) + std::string("\x00\x02\x01\x01", 4) +          // 7 7, then up
+                             std::string("\x01\x09", 2) + std::string("\x00\x01", 2);
+    return Runs("rle8-runs-absolute-delta", Layout{}, runs, {{0, 0, 0, 0, 0, 9}, {0, 0, 7, 7, 0, 0}, {5, 5, 5, 1, 2, 3}});
+}
+
 Case Rle4() {
     Layout l;
-    l.width = 5;
-    l.height = 2;
     l.bits = 4;
-    l.compression = 2;
-    l.table = Palette(16);
-    const std::string runs = std::string("\x05\x12\x00\x00", 4) +          // 1 2 1 2 1
-                             std::string("\x00\x03\x34\x50", 4) +          // 3 4 5
-                             std::string("\x02\x66\x00\x01", 4);           // 6 6
-    const int rows[2][5] = {{3, 4, 5, 6, 6}, {1, 2, 1, 2, 1}};
-    Case c{"rle4-runs-absolute", File(l, runs), 5, 2, {}};
-    for (const auto& row : rows)
-        for (int i : row) c.expected.push_back(l.table[size_t(i)]);
-    return c;
+    const std::string runs = std::string("\x05\x12\x00\x00", 4) +  // 1 2 1 2 1
+                             std::string("\x00\x03\x34\x50", 4) +  // 3 4 5
+                             std::string("\x02\x66\x00\x01", 4);   // 6 6
+    return Runs("rle4-runs-absolute", l, runs, {{3, 4, 5, 6, 6}, {1, 2, 1, 2, 1}});
 }
 
 std::vector<Case> GoodCases() {
@@ -216,32 +210,33 @@ std::vector<Case> GoodCases() {
     }
     cases.push_back(Rle8());
     cases.push_back(Rle4());
-    {
+    struct PackedCase {
+        const char* name;
+        int bits, width;
+        bool topDown, fields;
+        std::vector<uint32_t> masks;
+    };
+    const PackedCase packed[] = {
+        {"rgb16-555", 16, 8, false, false, {0x7C00, 0x03E0, 0x001F}},
+        {"rgb16-555-fields", 16, 8, false, true, {0x7C00, 0x03E0, 0x001F}},
+        {"rgb16-565", 16, 8, false, true, {0xF800, 0x07E0, 0x001F}},
+        {"rgb16-444", 16, 8, false, true, {0x0F00, 0x00F0, 0x000F}},
+        {"rgb16-231", 16, 8, false, true, {0x0030, 0x000E, 0x0001}},
+        {"rgb16-565-topdown", 16, 8, true, true, {0xF800, 0x07E0, 0x001F}},
+        {"rgb24", 24, 8, false, false, {0xFF0000, 0xFF00, 0xFF}},
+        {"rgb24-padded-rows", 24, 5, false, false, {0xFF0000, 0xFF00, 0xFF}},
+        {"rgb32", 32, 8, false, false, {0xFF0000, 0xFF00, 0xFF}},
+        {"rgb32-fields", 32, 8, false, true, {0xFF0000, 0xFF00, 0xFF}},
+        {"rgb32-101010", 32, 8, false, true, {0x3FF00000, 0x000FFC00, 0x000003FF}},
+        {"rgb32-bgr-order", 32, 8, false, true, {0x0000FF00, 0x00FF0000, 0xFF000000}},
+        {"rgb32-7bit", 32, 8, true, true, {0x7F000000, 0x007F0000, 0x00007F00}},
+    };
+    for (const PackedCase& p : packed) {
         Layout l;
-        l.bits = 16;
-        cases.push_back(Packed("rgb16-555", l, {0x7C00, 0x03E0, 0x001F}, false));
-        cases.push_back(Packed("rgb16-555-fields", l, {0x7C00, 0x03E0, 0x001F}, true));
-        cases.push_back(Packed("rgb16-565", l, {0xF800, 0x07E0, 0x001F}, true));
-        cases.push_back(Packed("rgb16-444", l, {0x0F00, 0x00F0, 0x000F}, true));
-        cases.push_back(Packed("rgb16-231", l, {0x0030, 0x000E, 0x0001}, true));
-        l.topDown = true;
-        cases.push_back(Packed("rgb16-565-topdown", l, {0xF800, 0x07E0, 0x001F}, true));
-    }
-    {
-        Layout l;
-        l.bits = 24;
-        cases.push_back(Packed("rgb24", l, {0xFF0000, 0xFF00, 0xFF}, false));
-        l.width = 5;
-        cases.push_back(Packed("rgb24-padded-rows", l, {0xFF0000, 0xFF00, 0xFF}, false));
-    }
-    {
-        Layout l;
-        l.bits = 32;
-        cases.push_back(Packed("rgb32", l, {0xFF0000, 0xFF00, 0xFF}, false));
-        cases.push_back(Packed("rgb32-fields", l, {0xFF0000, 0xFF00, 0xFF}, true));
-        cases.push_back(Packed("rgb32-101010", l, {0x3FF00000, 0x000FFC00, 0x000003FF}, true));
-        cases.push_back(Packed("rgb32-bgr-order", l, {0x0000FF00, 0x00FF0000, 0xFF000000}, true));
-        cases.push_back(Packed("rgb32-7bit", l, {0x7F000000, 0x007F0000, 0x00007F00}, true));
+        l.bits = p.bits;
+        l.width = p.width;
+        l.topDown = p.topDown;
+        cases.push_back(Packed(p.name, l, p.masks, p.fields));
     }
     return cases;
 }
