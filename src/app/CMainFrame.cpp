@@ -19,6 +19,7 @@
 #include "view3d/CHouseProgramNoticeDlg.h"
 
 #include <wx/accel.h>
+#include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
@@ -393,7 +394,10 @@ void CMainFrame::OnHandOverTimer(wxTimerEvent&) {
     // While a dialog or message box runs, the hand-over waits in the socket: its New would
     // otherwise stack a save prompt on top of it.
     if (ui::ModalDepth() > 0) return;
-    if (std::optional<wxString> payload = m_handOver.Poll()) OnImportNotify(*payload);
+    const std::optional<wxString> payload = m_handOver.Poll();
+    // A New, or an import of a file that is there; a name of nothing would become the pending
+    // import and make the next New skip its questions.
+    if (payload && (payload->empty() || wxFileName::FileExists(*payload))) OnImportNotify(*payload);
 }
 
 void CMainFrame::OnImportNotify(const wxString& importFile) {

@@ -18,6 +18,7 @@
 #include "resources/Folders.h"
 #include "resources/Icons.h"
 #include "resources/Strings.h"
+#include "scene3d/UnpackFolder.h"
 
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
@@ -84,10 +85,18 @@ bool CVerdelApp::InitInstance() {
     if (m_lock.IsAnotherRunning()) {
         m_bAnotherInstance = true;
         m_strImportFile = cmdInfo.m_strImportFile;
-        g_bHandedOver = instance::SendHandOver(kInstanceName, m_strImportFile, kHandOverTimeoutMs);
+        // The running instance has a current folder of its own.
+        wxString handed = m_strImportFile;
+        if (!handed.empty()) {
+            wxFileName file(handed);
+            file.MakeAbsolute();
+            handed = file.GetFullPath();
+        }
+        g_bHandedOver = instance::SendHandOver(kInstanceName, handed, kHandOverTimeoutMs);
         return false;
     }
     m_bAnotherInstance = false;
+    unpack::EmptyFolder();
     m_recentFiles.Load();
     SetUpFolders();
     g_plantCatalog.LoadIndex();

@@ -26,6 +26,10 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <cstring>
+
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -215,14 +219,41 @@ TEST_F(WithDocument, HandOverWaitsWhileADialogIsOpen) {
     // A paint of the plan takes a handed-over import file away once the library has had it:
     // hidden, the plan leaves it for this test to see.
     frame->GetPlanView()->Hide();
+    testing_support::TempDir dir;
+    const wxString model = wxString::FromUTF8(dir.Write("a.wrl", "#VRML V2.0 utf8\n").string());
     {
         ui::ModalScope dialog;
-        ASSERT_TRUE(instance::SendHandOver(CVerdelApp::kInstanceName, "a.wrl", 200));
+        ASSERT_TRUE(instance::SendHandOver(CVerdelApp::kInstanceName, model, 200));
         Pump(300);
         EXPECT_TRUE(wxGetApp().GetImportFile().empty());
     }
     Pump(300);
-    EXPECT_EQ(wxGetApp().GetImportFile(), "a.wrl");
+    EXPECT_EQ(wxGetApp().GetImportFile(), model);
+    frame->GetPlanView()->Show();
+}
+
+// A hand-over naming a file that is not there, or anything that is no message of ours,
+// leaves the project and the pending import as they are: no New, no import.
+TEST_F(WithDocument, HandOverOfNothingThereIsDropped) {
+    wxGetApp().SetImportFile(wxString());
+    frame->GetPlanView()->Hide();
+    doc->SetModifiedFlag(true);
+    ui::MessageCapture capture(wxCANCEL);
+    ASSERT_TRUE(instance::SendHandOver(CVerdelApp::kInstanceName, "/nie/ma/takiego.wrl", 200));
+    for (const std::string& bytes : {std::string(), std::string("\x01\x02garbage", 9), std::string("/tmp")}) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::strcpy(addr.sun_path, instance::SocketPath(CVerdelApp::kInstanceName).c_str());
+        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+        if (!bytes.empty()) ::send(fd, bytes.data(), bytes.size(), 0);
+        ::close(fd);
+    }
+    Pump(500);
+    EXPECT_TRUE(wxGetApp().GetImportFile().empty());
+    EXPECT_TRUE(capture.Calls().empty()) << "a New would have asked to save";
+    EXPECT_TRUE(doc->IsModified());
+    doc->SetModifiedFlag(false);
     frame->GetPlanView()->Show();
 }
 
@@ -313,12 +344,14 @@ TEST_F(WithDocument, SecondStartHandsOverAndEnds) {
     frame->GetPlanView()->SetObjectLibrary([&](bool imported, const wxString& name) {
         if (imported) opened = name;
     });
+    testing_support::TempDir dir;
+    const std::string model = dir.Write("dom.wrl", "#VRML V2.0 utf8\n").string();
     // Handed over, the second start ends with success.
-    ASSERT_EQ(RunSecondStart({"-import:/tmp/dom.wrl"}), 0);
+    ASSERT_EQ(RunSecondStart({"-import:" + model}), 0);
     Pump(400);
     // The open project takes the import into the object library, its window restored and
     // raised over the other.
-    EXPECT_EQ(opened, "/tmp/dom.wrl");
+    EXPECT_EQ(opened, wxString::FromUTF8(model));
     EXPECT_FALSE(frame->IsIconized());
     EXPECT_TRUE(screen.IsMapped(window));
     EXPECT_GT(screen.StackPlace(title), screen.StackPlace("przykrywa"));

@@ -2,8 +2,10 @@
 
 #include "document/CBackgroundPictures.h"
 #include "document/CPlanLabel.h"
+#include "platform/text/Text.h"
 #include "platform/ui/MessageBox.h"
 
+#include <algorithm>
 #include <clocale>
 #include <filesystem>
 
@@ -204,6 +206,43 @@ TEST_F(ProjectFileTest, BackgroundPictureIsLoadedFromTheOwnPicturesFolder) {
     EXPECT_TRUE(messages.Saw(wxString::FromUTF8("Wystąpił błąd podczas ładowania pliku graficznego.")));
     EXPECT_EQ(doc.m_elements.GetCount(), 3);
     doc.SetBackgroundPictures(nullptr);
+}
+
+}  // namespace
+}  // namespace projectfile_test
+
+namespace projectfile_test {
+namespace {
+
+// Mutants of a full project: each number of each line in turn made hostile. Whatever opens
+// must save, read back and save again to the same bytes (nothing unreadable, such as "inf",
+// is ever written).
+TEST_F(ProjectFileTest, WhatOpensSavesTheSameBytesAfterReadingItBack) {
+    const std::string original = Fixture("full_v3.vdl");
+    const std::vector<std::string> lines = text::LineReader::SplitLines(original);
+    const char* hostile[] = {"1e308", "2147483648", "-1e39", "4294967296", "-0"};
+    for (size_t at = 1; at < lines.size(); ++at) {
+        const std::string& line = lines[at];
+        for (size_t start = 0; start < line.size();) {
+            const size_t begin = line.find_first_of("-0123456789", start);
+            if (begin == std::string::npos) break;
+            const size_t end = std::min(line.find(' ', begin), line.size());
+            for (const char* number : hostile) {
+                std::vector<std::string> mutant = lines;
+                mutant[at] = line.substr(0, begin) + number + line.substr(end);
+                std::string bytes;
+                for (const std::string& l : mutant) bytes += l + "\r\n";
+                doc.ResetPlan();
+                if (!Load(bytes)) continue;
+                const std::string first = Save();
+                doc.ResetPlan();
+                ASSERT_TRUE(Load(first)) << "line " << at << ": " << mutant[at];
+                EXPECT_EQ(Save(), first) << "line " << at << ": " << mutant[at];
+                EXPECT_EQ(first.find("inf"), std::string::npos) << "line " << at << ": " << mutant[at];
+            }
+            start = end;
+        }
+    }
 }
 
 }  // namespace

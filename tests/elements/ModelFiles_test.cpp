@@ -16,9 +16,9 @@
 namespace planobject_test {
 namespace {
 
-std::string Bmp() {
+std::string Bmp(unsigned char r = 40, unsigned char g = 140, unsigned char b = 40) {
     wxImage image(8, 8);
-    image.SetRGB(wxRect(0, 0, 8, 8), 40, 140, 40);
+    image.SetRGB(wxRect(0, 0, 8, 8), r, g, b);
     wxMemoryOutputStream stream;
     image.SaveFile(stream, wxBITMAP_TYPE_BMP);
     std::string bytes(stream.GetLength(), '\0');
@@ -84,6 +84,28 @@ TEST_F(ModelFilesTest, AnOpenedProjectsModelsLoadFromPlainAndPackedFiles) {
     // The unpacked files are gone again; the picture stays in the cache for the house.
     EXPECT_FALSE(std::filesystem::exists(unpack::Folder() / "dom.wrl"));
     EXPECT_EQ(g_textureCache.Count(), 1u);
+    EXPECT_TRUE(messages.Calls().empty());
+}
+
+// Two packed models with a picture of the same name each show their own picture, and the
+// cache keeps one texture for each.
+TEST_F(ModelFilesTest, PackedModelsWithPicturesOfOneNameShowTheirOwn) {
+    ui::MessageCapture messages;
+    Pack("houses/red.wrc", {{"red.wrl", BoxModel("wood.bmp")}, {"wood.bmp", Bmp(200, 10, 10)}});
+    Pack("sheds/blue.wrc", {{"blue.wrl", BoxModel("Wood.BMP")}, {"WOOD.bmp", Bmp(10, 10, 200)}});
+    const CPlanObject* red = ReadModelBlock("\\houses\\red.wrc");
+    const CPlanObject* blue = ReadModelBlock("\\sheds\\blue.wrc");
+    ASSERT_TRUE(red && blue);
+    auto colour = [](const CPlanObject* model) {
+        const rm::TexturePtr texture = model->m_pTexturedMesh->RenderMesh()->GetGroup(0)->texture;
+        return texture ? texture->Pixels().front() & 0xFFFFFFu : 0u;
+    };
+    EXPECT_EQ(colour(red), 0xC80A0Au);
+    EXPECT_EQ(colour(blue), 0x0A0AC8u);
+    EXPECT_EQ(g_textureCache.Count(), 2u);
+    // Read again, the same archive shares its texture.
+    ASSERT_TRUE(ReadModelBlock("\\houses\\red.wrc"));
+    EXPECT_EQ(g_textureCache.Count(), 2u);
     EXPECT_TRUE(messages.Calls().empty());
 }
 

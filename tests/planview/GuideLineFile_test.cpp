@@ -85,3 +85,33 @@ TEST(GuideLineFile, DamagedBlocksGiveOnlyWholeLines) {
 }
 
 }  // namespace
+
+// A coordinate no plan can draw leaves its line out, so the file that is written back holds
+// only what was drawn and reads back the same.
+TEST(GuideLineFile, LinesBeyondThePlanAreLeftOut) {
+    const char* hostile[] = {"1e308", "2147483648", "-3000000000", "1e39", "inf", "nan", "1000001"};
+    for (const char* number : hostile) {
+        const Lines file = {
+            "2",
+            "1.000000 2.000000 23",
+            std::string(number) + " 2.000000 23",
+            "3.000000 4.000000 23",
+            "5.000000 6.000000 23",
+        };
+        CLineArray lines;
+        size_t pos = 0;
+        LoadLineArray(lines, file, pos);
+        EXPECT_EQ(pos, 5u) << number;
+        ASSERT_EQ(lines.size(), 1u) << number;
+        EXPECT_EQ(lines[0][0], (CLinePoint{3.0f, 4.0f, 23})) << number;
+
+        Lines saved, again;
+        SaveLineArray(lines, saved);
+        CLineArray back;
+        pos = 0;
+        LoadLineArray(back, saved, pos);
+        SaveLineArray(back, again);
+        EXPECT_EQ(saved, again) << number;
+        EXPECT_EQ(saved, (Lines{"1", "3.000000 4.000000 23", "5.000000 6.000000 23"})) << number;
+    }
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -139,6 +140,37 @@ TEST(Scan, FieldsAndTheScanfRule) {
     EXPECT_EQ(text::Scan("Object{x", "Object{ %d", &a), 0);
     EXPECT_EQ(text::Scan("name rest", "%s", &word), 1);
     EXPECT_EQ(word, "name");
+}
+
+// A number beyond what its target holds is no number for it (the scanf rule keeps the target):
+// a float never becomes infinite or an out-of-range conversion.
+TEST(Scan, ValuesTheTargetCannotHoldDoNotParse) {
+    struct Case {
+        const char* input;
+        bool forFloat, forDouble, forInt;  // whether the field parses into each target
+    };
+    const Case cases[] = {
+        {"3.4e38", true, true, false},      {"3.5e38", false, true, false},  {"-1e39", false, true, false},
+        {"1e308", false, true, false},      {"1e400", false, false, false},  {"-1e400", false, false, false},
+        {"2147483647", true, true, true},   {"2147483648", true, true, false}, {"-2147483648.0", true, true, true},
+        {"-2147483649", true, true, false}, {"1e-400", true, true, true},
+    };
+    for (const Case& c : cases) {
+        float f = 7.0f;
+        double d = 7.0;
+        int i = 7;
+        EXPECT_EQ(text::Scan(c.input, "%f", &f), c.forFloat ? 1 : 0) << c.input;
+        EXPECT_EQ(text::Scan(c.input, "%lf", &d), c.forDouble ? 1 : 0) << c.input;
+        EXPECT_EQ(text::Scan(c.input, "%f", &i), c.forInt ? 1 : 0) << c.input;
+        if (!c.forFloat) EXPECT_EQ(f, 7.0f) << c.input;
+        if (!c.forDouble) EXPECT_EQ(d, 7.0) << c.input;
+        if (!c.forInt) EXPECT_EQ(i, 7) << c.input;
+        EXPECT_TRUE(std::isfinite(f) && std::isfinite(d)) << c.input;
+    }
+    float x = 1.0f, y = 2.0f;
+    EXPECT_EQ(text::Scan("5 1e39", "%f %f", &x, &y), 1);
+    EXPECT_EQ(y, 2.0f);
+    EXPECT_FALSE(text::ParseFloat("1e39", x));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -107,6 +109,56 @@ TEST(RmMeshBuilder, CreaseAngleDecidesWhetherNormalsAreShared) {
             EXPECT_NEAR(n.y, std::sqrt(0.5f), 1e-5f);  // averaged with the other face
             EXPECT_NEAR(n.z, -std::sqrt(0.5f), 1e-5f);
             EXPECT_EQ(vertices.size(), 4u);  // equal corners merge
+        }
+    }
+}
+
+// Fans of faces around one centre, few enough to be compared pair by pair and so many that
+// they are gathered into groups: a cone within the crease takes one smooth normal at its tip,
+// and a fan folded at a right angle keeps each half's own normal.
+TEST(RmMeshBuilder, ManyFacesAroundOnePointKeepTheCreaseRule) {
+    struct Case {
+        const char* shape;
+        bool folded;
+        int faces;
+    };
+    const Case cases[] = {{"cone", false, 12}, {"cone", false, 2000}, {"fold", true, 12}, {"fold", true, 2000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.shape) + " " + std::to_string(c.faces));
+        std::vector<rm::Vector> points{{0, 0, 0}};
+        std::vector<unsigned> faces;
+        for (int i = 0; i <= c.faces; ++i) {
+            const float a = 3.14159265f * float(i) / float(c.faces);
+            if (c.folded)  // half a disc on the ground and half a disc standing, meeting along x
+                points.push_back(i <= c.faces / 2 ? rm::Vector{std::cos(2 * a), 0, std::sin(2 * a)}
+                                                  : rm::Vector{std::cos(2 * a), -std::sin(2 * a), 0});
+            else  // a low cone: every face within 40 degrees of every other
+                points.push_back({std::cos(2 * a), -0.35f, std::sin(2 * a)});
+        }
+        for (int i = 0; i < c.faces; ++i) faces.insert(faces.end(), {3u, 0u, unsigned(i + 2), unsigned(i + 1)});
+        faces.push_back(0);
+        rm::MeshBuilder builder;
+        ASSERT_TRUE(builder.AddFaces(unsigned(points.size()), points.data(), 0, nullptr, faces.data()));
+        builder.GenerateNormals2(1.0f);
+        const rm::MeshPtr mesh = builder.CreateMesh();
+        const auto& group = *mesh->GetGroup(0);
+        for (size_t k = 0; k < group.indices.size(); k += 3) {
+            const rm::Vertex& tip = group.vertices[group.indices[k]];
+            ASSERT_EQ(tip.position, (rm::Vector{0, 0, 0}));
+            if (!c.folded) {
+                EXPECT_NEAR(tip.normal.y, 1.0f, 1e-3f);
+                continue;
+            }
+            const bool ground = std::fabs(group.vertices[group.indices[k + 1]].position.y) < 1e-6f &&
+                                std::fabs(group.vertices[group.indices[k + 2]].position.y) < 1e-6f;
+            const bool wall = std::fabs(group.vertices[group.indices[k + 1]].position.z) < 1e-6f &&
+                              std::fabs(group.vertices[group.indices[k + 2]].position.z) < 1e-6f;
+            if (ground) {
+                EXPECT_NEAR(tip.normal.y, 1.0f, 1e-4f);
+            } else {
+                ASSERT_TRUE(wall);
+                EXPECT_NEAR(std::fabs(tip.normal.z), 1.0f, 1e-4f);
+            }
         }
     }
 }

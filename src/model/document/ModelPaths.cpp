@@ -106,13 +106,13 @@ bool PrepareModelFile(const wxString& line, ModelFile& model) {
     // A packed model: the ".wrl" of the same name inside, with its textures beside it.
     model.fileName.Last() = model.fileName.Last() == 'c' ? 'l' : 'L';
     unpack::ExtractAll(*path);
-    model.folder = wxString::FromUTF8(unpack::Folder().string()) + "/";
+    model.folder = wxString::FromUTF8(unpack::ArchiveFolder(*path).string()) + "/";
     model.unpacked = true;
     return true;
 }
 
 void ReleaseModelFile(const ModelFile& model) {
-    if (model.unpacked) unpack::DeleteUnpacked(unpack::Folder());
+    if (model.unpacked) unpack::DeleteUnpacked(unpack::ArchiveFolder(model.path));
 }
 
 }  // namespace projectfile

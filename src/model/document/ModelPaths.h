@@ -30,8 +30,9 @@ wxString StoredModelPath(const wxString& path);
 std::optional<fsys::Path> ResolveModelPath(const wxString& line);
 
 // A model ready to be loaded from `folder`/`fileName`. A zip-packed ".wrc" model has been
-// unpacked (`unpacked`), its name changed to the ".wrl" inside, and `folder` is the unpack
-// folder; the caller empties it with DeleteUnpacked once the model is loaded or has failed.
+// unpacked (`unpacked`), its name changed to the ".wrl" inside, and `folder` is the archive's
+// own unpack folder; the caller empties it with ReleaseModelFile once the model is loaded or
+// has failed.
 struct ModelFile {
     fsys::Path path;      // the file the line names
     wxString folder;
@@ -43,7 +44,7 @@ struct ModelFile {
 // False when the line names no file that exists.
 bool PrepareModelFile(const wxString& line, ModelFile& model);
 
-// Empties the unpack folder after a model that was unpacked.
+// Empties the archive's unpack folder after a model that was unpacked.
 void ReleaseModelFile(const ModelFile& model);
 
 }  // namespace projectfile

@@ -163,7 +163,7 @@ void CPlanObject::CreateGroundCoverPrototype() {
     bool loaded = false;
     if (const auto archive = fsys::Resolve(fsys::Path(g_strObjectsFolder.utf8_string()), "GRZADKA_opt.wrc")) {
         unpack::ExtractAll(*archive);
-        const fsys::Path folder = unpack::Folder();
+        const fsys::Path folder = unpack::ArchiveFolder(*archive);
         loaded = prototype->LoadModel(wxString::FromUTF8(folder.string()), "GRZADKA_opt.wrl", "GRZADKA_opt.wrc");
         unpack::DeleteUnpacked(folder);
     }

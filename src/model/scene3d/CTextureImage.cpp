@@ -1,12 +1,10 @@
 #include "scene3d/CTextureImage.h"
 
-#include "platform/resources/ImageHandlers.h"
+#include "platform/fs/Paths.h"
+#include "platform/imagecodec/ImageCodec.h"
 #include "platform/rm/Root.h"
 
-#include <wx/filename.h>
 #include <wx/image.h>
-#include <wx/log.h>
-#include <wx/mstream.h>
 
 CTextureImage::~CTextureImage() { Release(); }
 
@@ -24,33 +22,27 @@ bool CTextureImage::Fail(rm::TexturePtr* out) {
 
 bool CTextureImage::LoadFromFile(const wxString& path, rm::TexturePtr* out) {
     Release();
-    if (!wxFileName::FileExists(path)) return Fail(out);
-    resources::EnsureImageHandlers();
-    wxImage image;
-    {
-        wxLogNull quiet;  // a picture that does not decode is reported by the caller
-        if (!image.LoadFile(path) || !image.IsOk()) return Fail(out);
-    }
-    return LoadFromImage(image, out);
+    std::string bytes;
+    if (!fsys::ReadFile(fsys::Path(path.utf8_string()), bytes)) return Fail(out);
+    return LoadFromMemory(bytes, out);
 }
 
 bool CTextureImage::LoadFromMemory(std::string_view bytes, rm::TexturePtr* out) {
     Release();
-    resources::EnsureImageHandlers();
+    // Our own decoder first: it refuses what the toolkit would decode unsafely or allocate
+    // too much for, and the toolkit only gets a picture it has already checked.
     wxImage image;
-    {
-        wxMemoryInputStream stream(bytes.data(), bytes.size());
-        wxLogNull quiet;
-        if (bytes.empty() || !image.LoadFile(stream) || !image.IsOk()) return Fail(out);
-    }
+    if (!imagecodec::ToImage(imagecodec::Decode(bytes), image)) return Fail(out);
     return LoadFromImage(image, out);
 }
 
 bool CTextureImage::LoadFromImage(wxImage& image, rm::TexturePtr* out) {
+    if (!image.IsOk()) return Fail(out);
     const int w = PowerOfTwoSide(image.GetWidth());
     const int h = PowerOfTwoSide(image.GetHeight());
     if (w != image.GetWidth() || h != image.GetHeight())
         image.Rescale(w, h, wxIMAGE_QUALITY_NEAREST);
+    if (!image.IsOk() || image.GetWidth() != w || image.GetHeight() != h) return Fail(out);
 
     // wxImage holds 24-bit RGB rows top first, whatever the file's depth was.
     const unsigned char* rgb = image.GetData();

@@ -16,6 +16,11 @@ bool IsValidBitCount(int bitCount) {
 
 int PaletteSize(int bitCount) { return bitCount >= 1 && bitCount <= 8 ? 1 << bitCount : 0; }
 
+bool WithinPixelLimit(int64_t width, int64_t height) {
+    if (width <= 0 || height <= 0 || uint64_t(width) > kMaxPixels || uint64_t(height) > kMaxPixels) return false;
+    return uint64_t(width) * uint64_t(height) <= kMaxPixels;
+}
+
 size_t RowBytes(int bitCount, int width) {
     if (!IsValidBitCount(bitCount) || width < 0 || width > kMaxSide) return 0;
     const size_t bits = size_t(width) * size_t(bitCount);
@@ -111,13 +116,20 @@ void SetPixelIndex(uint8_t* row, int bitCount, int x, int index) {
     }
 }
 
+uint8_t ScaleChannel(uint32_t value, int bits) {
+    if (bits <= 0) return 0;
+    if (bits >= 32) return uint8_t(value >> 24);
+    const uint64_t top = (uint64_t(1) << bits) - 1;
+    return uint8_t((uint64_t(value & top) * 255 + top / 2) / top);
+}
+
 Rgb PixelColour(const Block& block, const DibInfo& info, int x, int row) {
     const uint8_t* r = block.data() + info.pixelOffset + size_t(row) * info.rowBytes;
     switch (info.bitCount) {
         case 1: case 4: case 8: return TableEntry(block, PixelIndex(r, info.bitCount, x));
         case 16: {
             const uint16_t v = Get16(r + 2 * x);
-            return {uint8_t(((v >> 10) & 31) << 3), uint8_t(((v >> 5) & 31) << 3), uint8_t((v & 31) << 3)};
+            return {ScaleChannel((v >> 10) & 31, 5), ScaleChannel((v >> 5) & 31, 5), ScaleChannel(v & 31, 5)};
         }
         case 24: return {r[3 * x + 2], r[3 * x + 1], r[3 * x]};
         default: return {r[4 * x + 2], r[4 * x + 1], r[4 * x]};

@@ -20,6 +20,9 @@ constexpr size_t kHeadersSize = kFileHeaderSize + kInfoHeaderSize;  // 54
 // Largest side accepted from a file or asked for by a resize; keeps every size computation
 // far from overflow.
 constexpr int kMaxSide = 32768;
+// Largest picture any loader accepts, width times height, checked from the file's header before
+// anything is allocated for it: a small file may claim a huge picture.
+constexpr uint64_t kMaxPixels = uint64_t(1) << 25;
 // Largest block we allocate (a stretched background picture can be big, but not this big).
 constexpr size_t kMaxBlockBytes = size_t(1) << 29;
 
@@ -27,6 +30,9 @@ struct Rgb {
     uint8_t r = 0, g = 0, b = 0;
     bool operator==(const Rgb&) const = default;
 };
+
+// Whether a picture of these sides may be loaded (both above 0, at most kMaxPixels in all).
+bool WithinPixelLimit(int64_t width, int64_t height);
 
 // Bytes of one padded row; 0 for an unknown bit count or a width out of range.
 size_t RowBytes(int bitCount, int width);
@@ -58,6 +64,9 @@ void Put32(uint8_t* p, uint32_t v);
 // Colour-table entry i of a block with a table (B, G, R, 0).
 Rgb TableEntry(const Block& block, int i);
 void SetTableEntry(Block& block, int i, Rgb c);
+
+// A channel of `bits` bits widened to 0..255, so that its largest value gives 255.
+uint8_t ScaleChannel(uint32_t value, int bits);
 
 // Pixel (x, row) where row counts from the bottom, as stored.
 Rgb PixelColour(const Block& block, const DibInfo& info, int x, int row);

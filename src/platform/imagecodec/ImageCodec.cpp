@@ -3,6 +3,7 @@
 #include "platform/fs/Paths.h"
 #include "platform/imagecodec/BmpFile.h"
 #include "platform/imagecodec/Palette.h"
+#include "platform/imagecodec/PictureSides.h"
 
 #include <wx/image.h>
 #include <wx/log.h>
@@ -99,20 +100,43 @@ Block Fail(int code) {
     return {};
 }
 
-Block Decode(FileKind kind, const std::string& bytes) {
+// A picture the general decoders read, once its header has shown a size we take.
+Block DecodeWith(wxBitmapType type, FileKind kind, std::string_view bytes) {
+    int64_t width = 0, height = 0;
+    if (!PictureSides(kind, bytes, width, height) || width <= 0 || height <= 0) return Fail(kCorrupt);
+    if (!WithinPixelLimit(width, height)) return Fail(kNoMemory);
     EnsureHandlers();
     wxLogNull quiet;  // the decoders' own complaints become our error code
     wxMemoryInputStream in(bytes.data(), bytes.size());
     wxImage image;
-    if (!image.LoadFile(in, WxType(kind)) || !image.IsOk() || image.GetWidth() <= 0 ||
-        image.GetHeight() <= 0)
+    if (!image.LoadFile(in, type) || !image.IsOk() || image.GetWidth() <= 0 || image.GetHeight() <= 0)
         return Fail(kCorrupt);
-    if (image.GetWidth() > kMaxSide || image.GetHeight() > kMaxSide) return Fail(kNoMemory);
+    if (image.GetWidth() > kMaxSide || image.GetHeight() > kMaxSide ||
+        !WithinPixelLimit(image.GetWidth(), image.GetHeight()))
+        return Fail(kNoMemory);
     Block block;
     if (kind == kGif || kind == kPcx) block = FromPaletteImage(image);
     if (block.empty()) block = FromImage(image);
     if (block.empty()) return Fail(kNoMemory);
     return block;
+}
+
+Block DecodeKind(FileKind kind, std::string_view bytes) {
+    if (kind == kBmp) {
+        // Every BMP is ours to read: the general decoder's run-length path is not safe.
+        Block block;
+        switch (ReadBmp(bytes, block)) {
+            case BmpResult::Ok: return block;
+            case BmpResult::Corrupt: return Fail(kCorrupt);
+            case BmpResult::TooLarge: return Fail(kNoMemory);
+            case BmpResult::Unsupported: return Fail(kUnknownFormat);
+        }
+    }
+    if (kind == kTga && !TgaComplete(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()))
+        return Fail(kCorrupt);
+    if (kind == kGif && !GifPlausible(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()))
+        return Fail(kCorrupt);
+    return DecodeWith(WxType(kind), kind, bytes);
 }
 
 }  // namespace
@@ -146,19 +170,17 @@ Block Load(FileKind kind, const std::filesystem::path& path) {
     std::string bytes;
     if (!fsys::ReadFile(path, bytes)) return Fail(kCannotOpen);
     if (FileTypeOfBytes(bytes) != kind) return Fail(kUnknownFormat);
-    if (kind == kBmp) {
-        Block block;
-        switch (ReadBmp(bytes, block)) {
-            case BmpResult::Ok: g_lastError = kOk; return block;
-            case BmpResult::Corrupt: return Fail(kCorrupt);
-            case BmpResult::Unsupported: break;  // compressed forms: the general decoder
-        }
-    }
-    if (kind == kTga && !TgaComplete(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()))
-        return Fail(kCorrupt);
-    if (kind == kGif && !GifPlausible(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()))
-        return Fail(kCorrupt);
-    Block block = Decode(kind, bytes);
+    Block block = DecodeKind(kind, bytes);
+    if (!block.empty()) g_lastError = kOk;
+    return block;
+}
+
+Block Decode(std::string_view bytes) {
+    const FileKind kind = FileTypeOfBytes(bytes);
+    Block block;
+    if (kind != kUnknown) block = DecodeKind(kind, bytes);
+    else if (LooksLikePng(bytes)) block = DecodeWith(wxBITMAP_TYPE_PNG, kUnknown, bytes);
+    else return Fail(kUnknownFormat);
     if (!block.empty()) g_lastError = kOk;
     return block;
 }

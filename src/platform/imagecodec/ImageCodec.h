@@ -26,6 +26,9 @@ FileKind FileTypeOfBytes(std::string_view bytes);
 
 // Loads a file of the given kind; an empty block on failure.
 Block Load(FileKind kind, const std::filesystem::path& path);
+// A picture file's bytes of any of the six formats or PNG, found by their content; an empty
+// block on failure. Every path refuses a picture above kMaxPixels from its header.
+Block Decode(std::string_view bytes);
 // Writes `block` in the given format; JPEG takes `quality` (0..100).
 bool Save(FileKind kind, const std::filesystem::path& path, const Block& block, int quality = 50);
 

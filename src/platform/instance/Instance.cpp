@@ -60,31 +60,20 @@ private:
     int m_fd;
 };
 
-wxString DecodePayload(const std::string& bytes) {
-    wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
-    // Only empty or not matters to the receiver, so a name that is not UTF-8 must not turn
-    // into "no name".
-    if (text.empty() && !bytes.empty()) text = wxString::From8BitData(bytes.data(), bytes.size());
+// The argument of a whole message, or nothing when the bytes are not one: a header of our
+// own, the length, then exactly that many bytes of UTF-8 text without control characters.
+std::optional<wxString> ParseMessage(const std::string& bytes) {
+    const std::size_t header = kHandOverMagic.size() + 4;
+    if (bytes.size() < header || bytes.compare(0, kHandOverMagic.size(), kHandOverMagic) != 0) return std::nullopt;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data()) + kHandOverMagic.size();
+    const std::size_t length = std::size_t(p[0]) | std::size_t(p[1]) << 8 | std::size_t(p[2]) << 16 | std::size_t(p[3]) << 24;
+    if (length > kMaxPayload || bytes.size() != header + length) return std::nullopt;
+    const std::string_view argument(bytes.data() + header, length);
+    for (const char c : argument)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return std::nullopt;
+    const wxString text = wxString::FromUTF8(argument.data(), argument.size());
+    if (text.empty() && !argument.empty()) return std::nullopt;  // not UTF-8
     return text;
-}
-
-// Reads one sender's payload: everything up to its end of stream, within a short wait.
-std::optional<wxString> ReadPayload(int fd) {
-    const auto deadline = Clock::now() + std::chrono::milliseconds(200);
-    std::string bytes;
-    char buffer[1024];
-    for (;;) {
-        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
-        if (n == 0) return DecodePayload(bytes);
-        if (n > 0) {
-            bytes.append(buffer, static_cast<std::size_t>(n));
-            if (bytes.size() > kMaxPayload) return std::nullopt;
-            continue;
-        }
-        if (errno == EINTR) continue;
-        if (errno != EAGAIN && errno != EWOULDBLOCK) return std::nullopt;
-        if (!WaitFor(fd, POLLIN, deadline)) return std::nullopt;
-    }
 }
 
 }  // namespace
@@ -132,8 +121,11 @@ bool SendHandOver(const wxString& name, const wxString& payload, int timeoutMs) 
         socklen_t len = sizeof err;
         if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len) != 0 || err != 0) return false;
     }
-    std::string bytes(payload.utf8_str());
-    if (bytes.size() > kMaxPayload) bytes.resize(kMaxPayload);
+    std::string argument(payload.utf8_str());
+    if (argument.size() > kMaxPayload) return false;  // a cut name would name another file
+    std::string bytes(kHandOverMagic);
+    for (int i = 0; i < 4; ++i) bytes += static_cast<char>((argument.size() >> (8 * i)) & 0xFF);
+    bytes += argument;
     std::size_t sent = 0;
     while (sent < bytes.size()) {
         const ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
@@ -174,6 +166,8 @@ bool HandOverReceiver::Listen(const wxString& name) {
 }
 
 void HandOverReceiver::Close() {
+    for (Pending& p : m_pending) ::close(p.fd);
+    m_pending.clear();
     if (m_fd < 0) return;
     ::close(m_fd);
     m_fd = -1;
@@ -181,20 +175,66 @@ void HandOverReceiver::Close() {
     m_path.clear();
 }
 
-std::optional<wxString> HandOverReceiver::Poll() {
-    while (m_fd >= 0) {
+void HandOverReceiver::AcceptWaiting() {
+    for (;;) {
         const int client = ::accept4(m_fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (client < 0) {
             if (errno == EINTR || errno == ECONNABORTED) continue;
-            return std::nullopt;
+            return;
         }
-        FdCloser closer(client);
         ucred cred{};
         socklen_t len = sizeof cred;
-        if (::getsockopt(client, SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0 || cred.uid != ::getuid()) continue;
-        if (auto payload = ReadPayload(client)) return payload;
+        const bool sameUser = ::getsockopt(client, SOL_SOCKET, SO_PEERCRED, &cred, &len) == 0 && cred.uid == ::getuid();
+        // A flood of connections must not grow without end: past the few in hand, new ones go.
+        if (!sameUser || m_pending.size() >= kMaxPending) {
+            ::close(client);
+            continue;
+        }
+        m_pending.push_back({client, {}, Clock::now() + std::chrono::milliseconds(kSenderTimeoutMs)});
+    }
+}
+
+// Reads what has arrived; true when the sender is done with it (its message complete or the
+// connection to be dropped), with `message` set only for a well-formed one.
+bool HandOverReceiver::ReadAvailable(Pending& pending, std::optional<wxString>& message) {
+    char buffer[1024];
+    for (;;) {
+        const ssize_t n = ::recv(pending.fd, buffer, sizeof buffer, 0);
+        if (n == 0) {
+            message = ParseMessage(pending.bytes);
+            return true;
+        }
+        if (n > 0) {
+            pending.bytes.append(buffer, static_cast<std::size_t>(n));
+            if (pending.bytes.size() > kHandOverMagic.size() + 4 + kMaxPayload) return true;
+            continue;
+        }
+        if (errno == EINTR) continue;
+        if (errno != EAGAIN && errno != EWOULDBLOCK) return true;
+        return Clock::now() >= pending.deadline;  // a silent sender is given up in the end
+    }
+}
+
+std::optional<wxString> HandOverReceiver::TakeFinished() {
+    for (auto it = m_pending.begin(); it != m_pending.end();) {
+        std::optional<wxString> message;
+        if (!ReadAvailable(*it, message)) {
+            ++it;
+            continue;
+        }
+        ::close(it->fd);
+        it = m_pending.erase(it);
+        if (message) return message;
     }
     return std::nullopt;
+}
+
+std::optional<wxString> HandOverReceiver::Poll() {
+    if (m_fd < 0) return std::nullopt;
+    // Senders that are done go first, so that they make room for those still waiting.
+    if (auto message = TakeFinished()) return message;
+    AcceptWaiting();
+    return TakeFinished();
 }
 
 }  // namespace instance

@@ -1,22 +1,29 @@
 // One running program per user, and the hand-over of a second start's request to it.
 // The lock and the socket live in the user's private runtime folder (mode 0700); the socket
-// itself is mode 0600 and the receiver accepts only peers of its own uid. The payload is a
-// short UTF-8 text (an import file name, or nothing).
+// itself is mode 0600 and the receiver accepts only peers of its own uid. A message is a
+// header the program writes itself, the argument's length, then the argument: a short UTF-8
+// text (an import file name, or nothing). Whatever else arrives is dropped.
 #pragma once
 
 #include <wx/string.h>
 
+#include <chrono>
 #include <filesystem>
+#include <list>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 class wxSingleInstanceChecker;
 
 namespace instance {
 
-// Longest payload, in bytes, that travels; a longer name is cut at this length by the sender
-// and a receiver that sees more drops the connection.
+// Longest argument, in bytes, that travels; the sender refuses a longer name (cut, it would
+// name another file) and a receiver that sees more drops the connection.
 constexpr std::size_t kMaxPayload = 4096;
+// The header every message starts with.
+constexpr std::string_view kHandOverMagic = "HORTIVO-HANDOVER-1\n";
 
 // Where the lock file and the socket of `name` live.
 std::filesystem::path RuntimeFolder();
@@ -44,8 +51,9 @@ private:
 // `timeoutMs` milliseconds in all; returns whether the whole payload was handed over.
 bool SendHandOver(const wxString& name, const wxString& payload, int timeoutMs);
 
-// The running instance's end of the hand-over. It never blocks for long: Poll() looks for a
-// waiting sender, reads its payload (briefly waiting for it) and returns it.
+// The running instance's end of the hand-over. It never blocks: Poll() takes the senders
+// waiting, reads what each has sent so far and returns the first whole message; a sender that
+// has not finished stays for the next Poll(), until kSenderTimeoutMs after it connected.
 class HandOverReceiver {
 public:
     HandOverReceiver() = default;
@@ -58,15 +66,30 @@ public:
     bool IsListening() const { return m_fd >= 0; }
     void Close();
 
-    // One hand-over from a sender of our uid, or nothing. Senders of another uid, and
-    // payloads longer than kMaxPayload, are dropped.
+    // One hand-over from a sender of our uid, or nothing. Senders of another uid, messages
+    // without the header, of another length than they say, longer than kMaxPayload or not UTF-8
+    // text, and senders that send nothing, are dropped.
     std::optional<wxString> Poll();
 
     int Descriptor() const { return m_fd; }
 
+    // Senders in hand at one time; more are turned away until these are done.
+    static constexpr std::size_t kMaxPending = 8;
+    static constexpr int kSenderTimeoutMs = 2000;
+
 private:
+    struct Pending {
+        int fd = -1;
+        std::string bytes;
+        std::chrono::steady_clock::time_point deadline;
+    };
+    void AcceptWaiting();
+    std::optional<wxString> TakeFinished();
+    static bool ReadAvailable(Pending& pending, std::optional<wxString>& message);
+
     int m_fd = -1;
     std::filesystem::path m_path;
+    std::list<Pending> m_pending;
 };
 
 }  // namespace instance

@@ -1,11 +1,9 @@
 #include "platform/resources/ResourceLibrary.h"
 
-#include "platform/resources/ImageHandlers.h"
-
+#include "platform/imagecodec/ImageCodec.h"
 #include "platform/text/Text.h"
 
-#include <wx/log.h>
-#include <wx/mstream.h>
+#include <wx/image.h>
 
 namespace resources {
 
@@ -34,10 +32,8 @@ bool ResourceLibrary::LoadMesh(std::string_view type, int id, MeshData& mesh) {
 bool ResourceLibrary::LoadBitmap(int id, wxImage& image) {
     std::string bytes;
     if (!ReadEntry(BitmapEntry(id), bytes)) return false;
-    EnsureImageHandlers();
-    wxMemoryInputStream stream(bytes.data(), bytes.size());
-    wxLogNull quiet;  // a damaged picture is a plain failure here
-    return image.LoadFile(stream, wxBITMAP_TYPE_BMP) && image.IsOk();
+    // A damaged picture is a plain failure here.
+    return imagecodec::FileTypeOfBytes(bytes) == imagecodec::kBmp && imagecodec::ToImage(imagecodec::Decode(bytes), image);
 }
 
 }  // namespace resources

@@ -190,32 +190,99 @@ void MeshBuilder::SetColorSource(ColorSource source) {
 }
 
 void MeshBuilder::GenerateNormals2(float crease, unsigned) {
-    std::vector<Vector> faceNormals(m_faces.size());
-    std::unordered_map<Vector, std::vector<unsigned>, PositionHash> facesAt;
-    for (unsigned fi = 0; fi < m_faces.size(); ++fi) {
+    const unsigned faceCount = static_cast<unsigned>(m_faces.size());
+    std::vector<Vector> faceNormals(faceCount);
+    // Corners name vertices, and several vertices may share a position: number the positions.
+    std::unordered_map<Vector, unsigned, PositionHash> positionIds;
+    std::vector<unsigned> cornerPosition(size_t(faceCount) * 3);
+    std::vector<unsigned> facesAtCount;
+    for (unsigned fi = 0; fi < faceCount; ++fi) {
         const Face& f = m_faces[fi];
         const Vector& a = m_positions[f.corners[0].vertex];
         const Vector& b = m_positions[f.corners[1].vertex];
         const Vector& c = m_positions[f.corners[2].vertex];
         faceNormals[fi] = Normalized(Cross(b - a, c - a));
-        for (const Corner& k : f.corners) {
-            auto& list = facesAt[m_positions[k.vertex]];
-            if (list.empty() || list.back() != fi) list.push_back(fi);
+        for (int k = 0; k < 3; ++k) {
+            const Vector& p = m_positions[f.corners[k].vertex];
+            const Vector key{p.x + 0.0f, p.y + 0.0f, p.z + 0.0f};  // -0 and 0 are one position
+            const auto [it, added] = positionIds.try_emplace(key, static_cast<unsigned>(facesAtCount.size()));
+            if (added) facesAtCount.push_back(0);
+            cornerPosition[size_t(fi) * 3 + size_t(k)] = it->second;
         }
     }
-    const float cosCrease = std::cos(crease);
-    std::vector<Vector> normals;
-    normals.reserve(m_faces.size() * 3);
-    for (unsigned fi = 0; fi < m_faces.size(); ++fi) {
-        Face& f = m_faces[fi];
-        for (Corner& k : f.corners) {
-            Vector sum;
-            for (unsigned other : facesAt[m_positions[k.vertex]])
-                if (Dot(faceNormals[other], faceNormals[fi]) >= cosCrease - 1e-6f) sum += faceNormals[other];
-            k.normal = static_cast<unsigned>(normals.size());
-            normals.push_back(Dot(sum, sum) > 0 ? Normalized(sum) : faceNormals[fi]);
-        }
+    // The faces around each position, each face once, in one flat list (counting sort).
+    auto firstCornerAt = [&](unsigned fi, int k) {
+        const unsigned* c = &cornerPosition[size_t(fi) * 3];
+        return std::find(c, c + k, c[k]) == c + k;
+    };
+    for (unsigned fi = 0; fi < faceCount; ++fi)
+        for (int k = 0; k < 3; ++k)
+            if (firstCornerAt(fi, k)) ++facesAtCount[cornerPosition[size_t(fi) * 3 + size_t(k)]];
+    std::vector<size_t> facesAtStart(facesAtCount.size() + 1, 0);
+    for (size_t p = 0; p < facesAtCount.size(); ++p) facesAtStart[p + 1] = facesAtStart[p] + facesAtCount[p];
+    std::vector<unsigned> facesAt(facesAtStart.back());
+    {
+        std::vector<size_t> fill(facesAtStart.begin(), facesAtStart.end() - 1);
+        for (unsigned fi = 0; fi < faceCount; ++fi)
+            for (int k = 0; k < 3; ++k)
+                if (firstCornerAt(fi, k)) facesAt[fill[cornerPosition[size_t(fi) * 3 + size_t(k)]]++] = fi;
     }
+
+    const float cosCrease = std::cos(crease) - 1e-6f;
+    auto finish = [&](const Vector& sum, unsigned fi) { return Dot(sum, sum) > 0 ? Normalized(sum) : faceNormals[fi]; };
+    std::vector<Vector> normals(size_t(faceCount) * 3);
+    std::vector<Vector> atPosition;  // the normal of each face around the position in hand
+    std::vector<Vector> clusterSums, clusterFirst;
+    std::vector<unsigned> clusterOf;
+    for (size_t p = 0; p + 1 < facesAtStart.size(); ++p) {
+        const unsigned* around = facesAt.data() + facesAtStart[p];
+        const size_t n = facesAtStart[p + 1] - facesAtStart[p];
+        atPosition.assign(n, Vector());
+        if (n <= kExactCreaseFaces) {
+            // Each face takes the faces within the crease of its own normal.
+            for (size_t i = 0; i < n; ++i) {
+                Vector sum;
+                for (size_t j = 0; j < n; ++j)
+                    if (Dot(faceNormals[around[j]], faceNormals[around[i]]) >= cosCrease) sum += faceNormals[around[j]];
+                atPosition[i] = finish(sum, around[i]);
+            }
+        } else {
+            // Many faces meet here (a fan, a cone's tip): comparing every pair would be quadratic,
+            // so the faces are gathered into groups whose first normals lie a crease apart, at
+            // most kCreaseGroups of them, and each face takes its group's average.
+            clusterSums.clear();
+            clusterFirst.clear();
+            clusterOf.assign(n, 0);
+            for (size_t i = 0; i < n; ++i) {
+                const Vector& normal = faceNormals[around[i]];
+                size_t best = clusterFirst.size();
+                float bestDot = -2.0f;
+                for (size_t c = 0; c < clusterFirst.size(); ++c) {
+                    const float d = Dot(clusterFirst[c], normal);
+                    if (d >= cosCrease) {
+                        best = c;
+                        break;
+                    }
+                    if (d > bestDot && clusterFirst.size() >= kCreaseGroups) {
+                        bestDot = d;
+                        best = c;
+                    }
+                }
+                if (best == clusterFirst.size()) {
+                    clusterFirst.push_back(normal);
+                    clusterSums.emplace_back();
+                }
+                clusterSums[best] += normal;
+                clusterOf[i] = static_cast<unsigned>(best);
+            }
+            for (size_t i = 0; i < n; ++i) atPosition[i] = finish(clusterSums[clusterOf[i]], around[i]);
+        }
+        for (size_t i = 0; i < n; ++i)
+            for (int k = 0; k < 3; ++k)
+                if (cornerPosition[size_t(around[i]) * 3 + size_t(k)] == p) normals[size_t(around[i]) * 3 + size_t(k)] = atPosition[i];
+    }
+    for (unsigned fi = 0; fi < faceCount; ++fi)
+        for (int k = 0; k < 3; ++k) m_faces[fi].corners[k].normal = fi * 3 + static_cast<unsigned>(k);
     m_normals = std::move(normals);
     Touch();
 }

@@ -46,8 +46,13 @@ public:
     ColorSource GetColorSource() const { return m_colorSource; }
 
     // Replaces the normals: each corner gets the average of the face normals around its position
-    // that lie within `crease` radians of its own face's normal.
+    // that lie within `crease` radians of its own face's normal. Where more than
+    // kExactCreaseFaces faces meet, they are first gathered into at most kCreaseGroups groups
+    // of normals within the crease of the group's first, and a corner takes its group's
+    // average: the work stays linear in the faces, whatever the model.
     void GenerateNormals2(float crease, unsigned flags = 0);
+    static constexpr size_t kExactCreaseFaces = 64;
+    static constexpr size_t kCreaseGroups = 64;
 
     MeshPtr CreateMesh() const;
     Box GetBox() const override;

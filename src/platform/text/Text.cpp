@@ -3,6 +3,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <unordered_map>
 
 namespace text {
@@ -466,10 +467,19 @@ int ScanV(std::string_view input, std::string_view format, const std::vector<Sca
             if (used == 0 || !ConvertDecimal(field.substr(0, used), v)) return assigned;
             in += used;
             if (target) {
-                if (auto pf = std::get_if<float*>(target)) **pf = static_cast<float>(v);
-                else if (auto pd = std::get_if<double*>(target)) **pd = v;
-                else if (auto p = std::get_if<int*>(target)) **p = static_cast<int>(v);
-                else return assigned;
+                // A value the target cannot hold does not parse: it would be no number there.
+                if (auto pf = std::get_if<float*>(target)) {
+                    if (!(std::fabs(v) <= std::numeric_limits<float>::max())) return assigned;
+                    **pf = static_cast<float>(v);
+                } else if (auto pd = std::get_if<double*>(target)) {
+                    if (!std::isfinite(v)) return assigned;
+                    **pd = v;
+                } else if (auto p = std::get_if<int*>(target)) {
+                    if (!(v > double(INT_MIN) - 1.0 && v < double(INT_MAX) + 1.0)) return assigned;
+                    **p = static_cast<int>(v);
+                } else {
+                    return assigned;
+                }
                 ++next;
                 ++assigned;
             }

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <fstream>
@@ -97,10 +98,11 @@ bool Archive::CheckIndex(int index) {
 // Feeds the entry's bytes to `sink` in pieces; fails on a read error, a bad checksum or an
 // entry beyond the size limit.
 template <typename Sink>
-bool Archive::Stream(int index, Sink&& sink) {
+bool Archive::Stream(int index, std::uint64_t maxBytes, Sink&& sink) {
     const std::string name = Name(index);
+    maxBytes = std::min(maxBytes, kMaxEntrySize);
     std::uint64_t size = 0;
-    if (zipio::EntrySize(m_archive, static_cast<std::uint64_t>(index), size) && size > kMaxEntrySize)
+    if (zipio::EntrySize(m_archive, static_cast<std::uint64_t>(index), size) && size > maxBytes)
         return Fail(name + ": entry too large");
     std::string error;
     zipio::Entry* entry = zipio::OpenEntry(m_archive, static_cast<std::uint64_t>(index), error);
@@ -115,8 +117,9 @@ bool Archive::Stream(int index, Sink&& sink) {
             break;
         }
         if (n == 0) break;
+        // The stored size may lie: what is actually read counts.
         total += static_cast<std::uint64_t>(n);
-        if (total > kMaxEntrySize) {
+        if (total > maxBytes) {
             ok = Fail(name + ": entry too large");
             break;
         }
@@ -133,7 +136,7 @@ bool Archive::Read(int index, std::string& contents) {
     if (!CheckIndex(index)) return false;
     try {
         std::string bytes;
-        if (!Stream(index, [&](const char* data, size_t size) {
+        if (!Stream(index, kMaxEntrySize, [&](const char* data, size_t size) {
                 bytes.append(data, size);
                 return true;
             }))
@@ -145,9 +148,16 @@ bool Archive::Read(int index, std::string& contents) {
     }
 }
 
-bool Archive::Extract(int index, const std::filesystem::path& folder) {
+bool Archive::IsLink(int index) const {
+    return m_archive && index >= 0 && index < Count() && zipio::EntryIsLink(m_archive, static_cast<std::uint64_t>(index));
+}
+
+bool Archive::Extract(int index, const std::filesystem::path& folder, std::uint64_t maxBytes, std::uint64_t* written) {
     if (!CheckIndex(index)) return false;
     const std::string name = Name(index);
+    if (written) *written = 0;
+    // Written out, a link would be a plain file holding its target's name.
+    if (IsLink(index)) return Fail(name + ": refused, the entry is a link");
     std::filesystem::path relative;
     bool isFolder = false;
     if (!SafeRelativePath(name, relative, isFolder)) return Fail(name + ": refused, the name leads outside the folder");
@@ -174,8 +184,9 @@ bool Archive::Extract(int index, const std::filesystem::path& folder) {
         {
             std::ofstream out(temp, std::ios::binary | std::ios::trunc);
             if (!out) return Fail(name + ": cannot create " + temp.string());
-            ok = Stream(index, [&](const char* data, size_t size) {
+            ok = Stream(index, maxBytes, [&](const char* data, size_t size) {
                 out.write(data, static_cast<std::streamsize>(size));
+                if (written) *written += size;
                 return static_cast<bool>(out);
             });
             out.close();
@@ -186,7 +197,10 @@ bool Archive::Extract(int index, const std::filesystem::path& folder) {
             fs::rename(temp, target, ec);  // replaces a file or a link, never follows one
             if (ec) ok = Fail(name + ": " + ec.message());
         }
-        if (!ok) fs::remove(temp, ec);
+        if (!ok) {
+            fs::remove(temp, ec);
+            if (written) *written = 0;
+        }
         return ok;
     } catch (const std::exception& e) {
         return Fail(name + ": " + e.what());

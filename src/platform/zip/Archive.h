@@ -37,9 +37,14 @@ public:
 
     // Writes the entry below `folder` under its stored name, folder part included, creating
     // the folders it needs and replacing a file of the same name; a folder entry only creates
-    // the folder. A name that is absolute or holds ".." is refused and nothing is written. The
-    // file appears only once it is complete.
-    bool Extract(int index, const std::filesystem::path& folder);
+    // the folder. A name that is absolute or holds "..", and a symbolic link, are refused and
+    // nothing is written; so is an entry that turns out longer than `maxBytes`. The file
+    // appears only once it is complete; `written` (when given) receives its length.
+    bool Extract(int index, const std::filesystem::path& folder, std::uint64_t maxBytes = kMaxEntrySize,
+                 std::uint64_t* written = nullptr);
+
+    // Whether the entry is a symbolic link (which is never written out).
+    bool IsLink(int index) const;
 
     // The entry's bytes.
     bool Read(int index, std::string& contents);
@@ -58,7 +63,7 @@ private:
     bool Fail(std::string message);
     bool CheckIndex(int index);
     template <typename Sink>
-    bool Stream(int index, Sink&& sink);
+    bool Stream(int index, std::uint64_t maxBytes, Sink&& sink);
 
     zipio::Archive* m_archive = nullptr;
     std::filesystem::path m_file;

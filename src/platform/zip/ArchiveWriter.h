@@ -12,6 +12,7 @@ struct NewEntry {
     std::string name;      // stored as given; a name ending in '/' is a folder entry
     std::string contents;
     bool compress = true;  // deflated, else stored
+    bool link = false;     // a symbolic link to `contents`, as a Unix zip program stores one
 };
 
 // Writes (or replaces) `file` with the entries in order; false when it could not be written.

@@ -2,6 +2,8 @@
 
 #include <zip.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -42,6 +44,13 @@ bool EntrySize(Archive* archive, std::uint64_t index, std::uint64_t& size) {
     return true;
 }
 
+bool EntryIsLink(Archive* archive, std::uint64_t index) {
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(Native(archive), index, 0, &system, &attributes) != 0) return false;
+    return system == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK;
+}
+
 Entry* OpenEntry(Archive* archive, std::uint64_t index, std::string& error) {
     zip_file_t* entry = zip_fopen_index(Native(archive), index, 0);
     if (!entry) error = zip_strerror(Native(archive));
@@ -69,7 +78,7 @@ bool AddFolder(NewArchive* archive, const char* name) {
     return zip_dir_add(Native(archive), name, ZIP_FL_ENC_UTF_8) >= 0;
 }
 
-bool AddFile(NewArchive* archive, const char* name, const std::string& contents, bool compress) {
+bool AddFile(NewArchive* archive, const char* name, const std::string& contents, bool compress, bool link) {
     // The bytes must outlive the archive's close, so the source gets its own copy to free.
     void* copy = nullptr;
     if (!contents.empty()) {
@@ -89,6 +98,9 @@ bool AddFile(NewArchive* archive, const char* name, const std::string& contents,
     }
     zip_set_file_compression(Native(archive), static_cast<zip_uint64_t>(index),
                              compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0);
+    if (link)
+        return zip_file_set_external_attributes(Native(archive), static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
+                                                zip_uint32_t(S_IFLNK | 0777) << 16) == 0;
     return true;
 }
 

@@ -15,6 +15,8 @@ void Discard(Archive* archive);
 std::int64_t EntryCount(Archive* archive);
 const char* EntryName(Archive* archive, std::uint64_t index);  // UTF-8; null for a bad index
 bool EntrySize(Archive* archive, std::uint64_t index, std::uint64_t& size);
+// Whether the entry was stored as a symbolic link (by a Unix zip program).
+bool EntryIsLink(Archive* archive, std::uint64_t index);
 
 Entry* OpenEntry(Archive* archive, std::uint64_t index, std::string& error);
 // Bytes read, 0 at the end, -1 on an error (a bad checksum among them).
@@ -25,7 +27,7 @@ void CloseEntry(Entry* entry);
 struct NewArchive;
 NewArchive* CreateArchive(const char* path);
 bool AddFolder(NewArchive* archive, const char* name);
-bool AddFile(NewArchive* archive, const char* name, const std::string& contents, bool compress);
+bool AddFile(NewArchive* archive, const char* name, const std::string& contents, bool compress, bool link = false);
 bool CloseNew(NewArchive* archive);    // writes the file
 void DiscardNew(NewArchive* archive);  // writes nothing
 

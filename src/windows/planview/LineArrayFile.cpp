@@ -28,7 +28,11 @@ void LoadLineArray(CLineArray& lines, const std::vector<std::string>& in, size_t
         CLinePoints line;
         for (size_t j = 0; j < kLinesPerLine; ++j) {
             CLinePoint p;
-            if (projectfile::ScanLine(in, pos, "%f %f %d", &p.x, &p.y, &p.tag) == 3) line.push_back(p);
+            // Plan arithmetic is in whole units of the drawing: a point far outside any plot
+            // would overflow it.
+            if (projectfile::ScanLine(in, pos, "%f %f %d", &p.x, &p.y, &p.tag) == 3 &&
+                projectfile::IsSaneNumber(p.x) && projectfile::IsSaneNumber(p.y))
+                line.push_back(p);
         }
         if (IsCompleteLine(line)) lines.push_back(line);
     }

@@ -14,5 +14,6 @@ void SaveLineArray(const CLineArray& lines, std::vector<std::string>& out);
 
 // Replaces `lines` with the block at `pos` and moves `pos` past it. A count below zero reads
 // as none and never reaches past the lines that remain; a line whose two point lines do not
-// both read is left out, so no half line comes from a file.
+// both read, or that has a coordinate beyond the sane range of a project file, is left out, so
+// no half line and no line the plan cannot draw comes from a file.
 void LoadLineArray(CLineArray& lines, const std::vector<std::string>& in, size_t& pos);
