@@ -6,6 +6,8 @@
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>
 
+#include <cstdlib>
+
 namespace {
 
 // Where the ticks start across the ruler and where the numbers stand beside them.
@@ -16,11 +18,44 @@ constexpr int kVerticalTextGap = 3;
 constexpr int kNumberReach = 64;
 
 // "Times New Roman" on the original system; Liberation Serif has its metrics.
-wxFont RulerFont(int pixelHeight) {
-    return wxFont(wxFontInfo(wxSize(0, pixelHeight)).Family(wxFONTFAMILY_ROMAN).FaceName("Liberation Serif"));
+wxFont RulerFontOfSize(int pixelSize) {
+    return wxFont(wxFontInfo(wxSize(0, pixelSize)).Family(wxFONTFAMILY_ROMAN).FaceName("Liberation Serif"));
 }
 
+// Sizes tried around the first guess before the nearest is taken.
+constexpr int kFontSizeTries = 8;
+
 }  // namespace
+
+wxFont CRulerView::MeasuredFont(wxDC& dc, int cellHeight) {
+    // The design's heights are cells (ascent plus descent) in pixels; what the toolkit calls
+    // a pixel size differs from that by the font and the screen, so it is measured here.
+    int size = cellHeight;
+    wxFont best = RulerFontOfSize(size);
+    int bestMiss = -1;
+    for (int i = 0; i < kFontSizeTries && size > 0; ++i) {
+        const wxFont font = RulerFontOfSize(size);
+        dc.SetFont(font);
+        const int measured = dc.GetCharHeight();
+        const int miss = std::abs(measured - cellHeight);
+        if (bestMiss < 0 || miss < bestMiss) {
+            best = font;
+            bestMiss = miss;
+        }
+        if (measured == cellHeight) break;
+        size += measured < cellHeight ? 1 : -1;
+    }
+    return best;
+}
+
+const wxFont& CRulerView::GetRulerFont(wxDC& dc) {
+    const int cellHeight = IsHorizontal() ? kHorizontalCell : kVerticalCell;
+    if (!m_font.IsOk() || m_nFontCell != cellHeight) {
+        m_font = MeasuredFont(dc, cellHeight);
+        m_nFontCell = cellHeight;
+    }
+    return m_font;
+}
 
 CRulerView::CRulerView(wxWindow* parent, CVerdelDoc* doc)
     : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxSize(0, 0), wxFULL_REPAINT_ON_RESIZE), m_pDoc(doc) {
@@ -90,7 +125,7 @@ void CRulerView::Draw(wxDC& dc) {
     dc.SetPen(wxPen(text, 1));
     dc.SetTextForeground(text);
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    dc.SetFont(RulerFont(horizontal ? 12 : 10));
+    dc.SetFont(GetRulerFont(dc));
     for (const ruler::Tick& tick : ruler::Ticks(geometry, horizontal, m_nScrollOffset)) {
         const wxString number = wxString::Format("%d", tick.metres);
         if (horizontal) {

@@ -5,6 +5,7 @@
 // the marks where the mouse last was, so exactly one mark of each kind is ever seen.
 #pragma once
 
+#include <wx/font.h>
 #include <wx/window.h>
 
 class CVerdelDoc;
@@ -39,6 +40,13 @@ public:
     int GetMarkX() const { return m_nMarkX; }
     int GetMarkY() const { return m_nMarkY; }
 
+    // The numbers' fonts, as cell heights in pixels: 12 upright along the top, 10 turned.
+    static constexpr int kHorizontalCell = 12;
+    static constexpr int kVerticalCell = 10;
+    // The font whose measured cell height in `dc` is nearest `cellHeight`.
+    static wxFont MeasuredFont(wxDC& dc, int cellHeight);
+    const wxFont& GetRulerFont(wxDC& dc);
+
     // The ruler as a paint draws it.
     void Draw(wxDC& dc);
 
@@ -53,4 +61,6 @@ private:
     int m_nMarkY = 0;
     bool m_bMarkXShown = false;
     bool m_bMarkYShown = false;
+    wxFont m_font;  // measured once per cell height
+    int m_nFontCell = 0;
 };

@@ -73,13 +73,21 @@ public:
     void OnViewZoomOut();
     void SyncRulers();
 
-    // Idle work: the 3D navigation step and the automatic save. True asks for more idle
-    // time, which happens only while something moves.
+    // Idle work: the 3D navigation step and the automatic save. True while something moves
+    // (the sky drifts, a navigation key is held); a frame timer then wakes the tick every
+    // navigation step, so no idle time need be asked for.
     bool OnIdleTick();
+    bool IsFrameTimerRunning() const { return m_frameTimer.IsRunning(); }
     void Position3DWindow(const wxRect& screenRect);
     void ShowFullScreen3D(bool on, const wxRect& screenRect = wxRect());
     void OpenObjectLibrary(bool imported, const wxString& name);
     void ResetLocalFrameOrigin();
+
+    // Undoes the newest step (command 57643): the terrain's contour dots and 3D scene follow
+    // a terrain step, the 3D view renders after any other; the Undo item shows what is left.
+    void UndoLastOperation();
+    // Shows the floating 3D window when it is hidden, hides it when it is shown (32798).
+    void OnView3DWindow();
 
     // A new or opened project is coming: undo emptied, the set-up pending.
     void ResetForNewDocument();
@@ -236,11 +244,15 @@ private:
 
     CIdleScheduler m_idle;
     wxTimer m_wakeTimer;
+    wxTimer m_frameTimer;  // runs while something moves in 3D
     C3DIdleClient* m_p3DWindow = nullptr;
     std::unique_ptr<C3DProjectWindows> m_p3DProjectWindows;
     AutoSave m_autoSave;
     CameraSource m_cameraSource;
     ObjectLibrary m_objectLibrary;
+
+    // The menu commands of CVerdelViewCommands.cpp.
+    void BindViewCommands();
 
     // The mouse handling's own steps (CVerdelViewMouse.cpp).
     void BindMouseEvents();
