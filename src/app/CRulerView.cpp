@@ -6,7 +6,6 @@
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>
 
-#include <cstdlib>
 
 namespace {
 
@@ -18,41 +17,29 @@ constexpr int kVerticalTextGap = 3;
 constexpr int kNumberReach = 64;
 
 // "Times New Roman" on the original system; Liberation Serif has its metrics.
-wxFont RulerFontOfSize(int pixelSize) {
-    return wxFont(wxFontInfo(wxSize(0, pixelSize)).Family(wxFONTFAMILY_ROMAN).FaceName("Liberation Serif"));
+wxFont RulerFontOfPoints(double points) {
+    return wxFont(wxFontInfo(points).Family(wxFONTFAMILY_ROMAN).FaceName("Liberation Serif"));
 }
 
-// Sizes tried around the first guess before the nearest is taken.
-constexpr int kFontSizeTries = 8;
+constexpr double kPointsPerInch = 72.0;
+constexpr int kFallbackPixelsPerInch = 96;
 
 }  // namespace
 
-wxFont CRulerView::MeasuredFont(wxDC& dc, int cellHeight) {
-    // The design's heights are cells (ascent plus descent) in pixels; what the toolkit calls
-    // a pixel size differs from that by the font and the screen, so it is measured here.
-    int size = cellHeight;
-    wxFont best = RulerFontOfSize(size);
-    int bestMiss = -1;
-    for (int i = 0; i < kFontSizeTries && size > 0; ++i) {
-        const wxFont font = RulerFontOfSize(size);
-        dc.SetFont(font);
-        const int measured = dc.GetCharHeight();
-        const int miss = std::abs(measured - cellHeight);
-        if (bestMiss < 0 || miss < bestMiss) {
-            best = font;
-            bestMiss = miss;
-        }
-        if (measured == cellHeight) break;
-        size += measured < cellHeight ? 1 : -1;
-    }
-    return best;
+wxFont CRulerView::MeasuredFont(wxDC& dc, int pixelHeight) {
+    // The design gives the characters' height in pixels. Sized in pixels the toolkit fits the
+    // whole line (leading included) into them, which leaves digits of five pixels on the
+    // vertical ruler; sized in points at this screen's measured resolution the characters
+    // themselves get the height.
+    const int ppi = dc.GetPPI().y > 0 ? dc.GetPPI().y : kFallbackPixelsPerInch;
+    return RulerFontOfPoints(pixelHeight * kPointsPerInch / ppi);
 }
 
 const wxFont& CRulerView::GetRulerFont(wxDC& dc) {
-    const int cellHeight = IsHorizontal() ? kHorizontalCell : kVerticalCell;
-    if (!m_font.IsOk() || m_nFontCell != cellHeight) {
-        m_font = MeasuredFont(dc, cellHeight);
-        m_nFontCell = cellHeight;
+    const int height = IsHorizontal() ? kHorizontalHeight : kVerticalHeight;
+    if (!m_font.IsOk() || m_nFontHeight != height) {
+        m_font = MeasuredFont(dc, height);
+        m_nFontHeight = height;
     }
     return m_font;
 }

@@ -40,11 +40,11 @@ public:
     int GetMarkX() const { return m_nMarkX; }
     int GetMarkY() const { return m_nMarkY; }
 
-    // The numbers' fonts, as cell heights in pixels: 12 upright along the top, 10 turned.
-    static constexpr int kHorizontalCell = 12;
-    static constexpr int kVerticalCell = 10;
-    // The font whose measured cell height in `dc` is nearest `cellHeight`.
-    static wxFont MeasuredFont(wxDC& dc, int cellHeight);
+    // The numbers' character heights in pixels: 12 upright along the top, 10 turned.
+    static constexpr int kHorizontalHeight = 12;
+    static constexpr int kVerticalHeight = 10;
+    // The ruler font whose characters are `pixelHeight` high on the screen of `dc`.
+    static wxFont MeasuredFont(wxDC& dc, int pixelHeight);
     const wxFont& GetRulerFont(wxDC& dc);
 
     // The ruler as a paint draws it.
@@ -61,6 +61,6 @@ private:
     int m_nMarkY = 0;
     bool m_bMarkXShown = false;
     bool m_bMarkYShown = false;
-    wxFont m_font;  // measured once per cell height
-    int m_nFontCell = 0;
+    wxFont m_font;  // made once per height
+    int m_nFontHeight = 0;
 };

@@ -40,6 +40,7 @@
 
 #include <libintl.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <filesystem>
@@ -342,15 +343,29 @@ TEST_F(FirstUse, StatusPanesHoldTheirLongestTextsAndRulerNumbersHaveTheirHeight)
         EXPECT_GT(field.width, bar->GetTextExtent(wxString::FromUTF8(widest)).x) << pane;
     }
 
-    wxBitmap bitmap(64, 64);
-    wxMemoryDC dc(bitmap);
     for (int which : {0, 1}) {
         CRulerView* ruler = frame->GetRuler(which);
-        dc.SetFont(ruler->GetRulerFont(dc));
-        const int wanted = which == 1 ? CRulerView::kHorizontalCell : CRulerView::kVerticalCell;
-        EXPECT_NEAR(dc.GetCharHeight(), wanted, 1) << which;
-        // A digit's ink is at least half the cell: readable, not a few pixels.
-        EXPECT_GE(dc.GetTextExtent("8").y, wanted - 1) << which;
+        wxBitmap bitmap(64, 64);
+        int inkTop = 64, inkBottom = -1;
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            dc.SetFont(ruler->GetRulerFont(dc));
+            dc.SetTextForeground(*wxBLACK);
+            dc.DrawText("8", 10, 10);
+        }
+        const wxImage digit = bitmap.ConvertToImage();
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                if (digit.GetRed(x, y) < 128) {
+                    inkTop = std::min(inkTop, y);
+                    inkBottom = std::max(inkBottom, y);
+                }
+        // A digit stands about two thirds of the character height: readable, not five pixels.
+        const int height = which == 1 ? CRulerView::kHorizontalHeight : CRulerView::kVerticalHeight;
+        EXPECT_GE(inkBottom - inkTop + 1, height * 6 / 10) << which;
+        EXPECT_LE(inkBottom - inkTop + 1, height) << which;
     }
 }
 

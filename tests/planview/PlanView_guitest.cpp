@@ -13,6 +13,7 @@
 #include "planview/CLabelTextDlg.h"
 #include "planview/CPlotSizeDlg.h"
 #include "platform/ui/MessageBox.h"
+#include "resources/CommandIds.h"
 #include "resources/Strings.h"
 
 #include <gtest/gtest.h>
