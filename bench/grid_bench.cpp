@@ -1,7 +1,7 @@
 // The dot grid's lattice as one plan drawing computes it: a 50 x 50 m plot at 10 pixels per
 // metre, whole in the window, at a few grid angles.
+#include "document/PlanGeometry.h"
 #include "planview/GridLattice.h"
-#include "planview/PlanGeometry.h"
 
 #include <benchmark/benchmark.h>
 

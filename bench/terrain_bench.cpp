@@ -1,11 +1,11 @@
 // The height field from many points, and the ground texture composed with many beds on the
 // 1024 x 1024 terrain texture.
-#include "app/Folders.h"
 #include "document/CTerrainTextures.h"
 #include "document/CVerdelDoc.h"
 #include "document/ScenePointers.h"
 #include "elements/CBedGround.h"
 #include "elements/CPlanElement.h"
+#include "resources/Folders.h"
 #include "scene3d/CTextureImage.h"
 
 #include <benchmark/benchmark.h>

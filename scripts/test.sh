@@ -4,6 +4,8 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$here/scripts/install-deps.sh"
+# The include check: every include in src/ runs down the layers (doc/architecture.md).
+python3 "$here/tools/check-layers.py" "$here/src"
 build="${HORTIVO_TEST_BUILD:-$here/build-test}"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHORTIVO_SANITIZE=ON
 cmake --build "$build"

@@ -15,8 +15,8 @@
 #include "resources/CommandIds.h"
 #include "resources/Icons.h"
 #include "resources/Strings.h"
-#include "scene3d/CHouseExportInfoDlg.h"
-#include "scene3d/CHouseProgramNoticeDlg.h"
+#include "view3d/CHouseExportInfoDlg.h"
+#include "view3d/CHouseProgramNoticeDlg.h"
 
 #include <wx/accel.h>
 #include <wx/menu.h>

@@ -3,6 +3,9 @@
 // pane and the rulers only through its getters, which give nothing before the panes exist.
 #pragma once
 
+#include "app/CRulerView.h"
+#include "app/CToolView.h"
+#include "planview/PlanViewHost.h"
 #include "platform/instance/Instance.h"
 #include "platform/ui/MessageBox.h"
 
@@ -13,28 +16,26 @@
 #include <memory>
 
 class CRulerSplitterWnd;
-class CRulerView;
-class CToolView;
 class CVerdelView;
 class wxDropFilesEvent;
 class wxStatusBar;
 
-class CMainFrame : public wxFrame {
+class CMainFrame : public wxFrame, public CPlanViewHost {
 public:
     CMainFrame();
     ~CMainFrame() override;
 
-    CToolView* GetToolView() const;
+    CToolView* GetToolView() const override;
     CVerdelView* GetPlanView() const;
     // 1 = the horizontal ruler, anything else the vertical one.
-    CRulerView* GetRuler(int which) const;
+    CRulerView* GetRuler(int which) const override;
     CRulerSplitterWnd* GetOuterSplitter() const { return m_wndOuterSplitter; }
     CRulerSplitterWnd* GetInnerSplitter() const { return m_wndInnerSplitter; }
     int GetToolPaneWidth() const { return m_nToolPaneWidth; }
 
     void ToggleFullScreen3D() { OnFullScreen3D(); }
     bool IsFullScreen3D() const { return m_bFullScreen3D; }
-    void EnableUndoMenu(bool enable);
+    void EnableUndoMenu(bool enable) override;
 
     // The document's title in the caption.
     void UpdateTitle(const wxString& documentTitle);

@@ -5,6 +5,8 @@
 // the marks where the mouse last was, so exactly one mark of each kind is ever seen.
 #pragma once
 
+#include "planview/PlanViewHost.h"
+
 #include <wx/font.h>
 #include <wx/window.h>
 
@@ -12,7 +14,7 @@ class CVerdelDoc;
 class wxPaintEvent;
 class wxDC;
 
-class CRulerView : public wxWindow {
+class CRulerView : public wxWindow, public CPlanRuler {
 public:
     // The ruler reads the plan geometry the plan view keeps in `doc`.
     explicit CRulerView(wxWindow* parent, CVerdelDoc* doc = nullptr);
@@ -33,8 +35,8 @@ public:
 
     // The mouse over the plan, in the plan's client pixels: a short line across the ruler at
     // x (horizontal mark) or at y (vertical mark) replaces the one shown before.
-    void TrackMouseX(int x);
-    void TrackMouseY(int y);
+    void TrackMouseX(int x) override;
+    void TrackMouseY(int y) override;
     bool IsMarkXShown() const { return m_bMarkXShown; }
     bool IsMarkYShown() const { return m_bMarkYShown; }
     int GetMarkX() const { return m_nMarkX; }

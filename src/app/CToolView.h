@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/ToolPaneLayout.h"
+#include "planview/PlanViewHost.h"
 
 #include <wx/scrolwin.h>
 #include <wx/weakref.h>
@@ -15,21 +16,21 @@
 class CIconButton;
 class CVerdelView;
 
-class CToolView : public wxScrolledWindow {
+class CToolView : public wxScrolledWindow, public CPlanToolPane {
 public:
     enum Panel { k3DPanel = 0, kPalette = 1, kCoordinates = 2 };
     static constexpr int kHeaderIds[3] = {1108, 1109, 1110};
 
     explicit CToolView(wxWindow* parent);
 
-    // Makes a panel's window as a child of the pane; its best height is its designed height.
-    // A panel not built yet may be given as an empty maker.
-    using PanelMaker = std::function<wxWindow*(wxWindow* parent)>;
+    // Makes a panel's window as a child of the pane (a CPlanToolPane::PanelMaker); its best
+    // height is its designed height. A panel not built yet may be given as an empty maker.
     // The project set-up: every panel made anew and open, whatever the previous toggles.
     void InitPanels(const PanelMaker& panel3D, const PanelMaker& palette, const PanelMaker& coordinates,
-                    CVerdelView* planView);
+                    CVerdelView* planView) override;
     // The plan reset: the panels' windows go, the headers stay until the next set-up.
-    void DestroyPanels();
+    void DestroyPanels() override;
+    wxWindow& PaneWindow() override { return *this; }
 
     // A header click: the panel slides shut or open and everything below follows.
     void OnPanelHeader(int index);

@@ -5,7 +5,6 @@
 #include "app/CMainFrame.h"
 #include "app/ClosingScreen.h"
 #include "app/FolderDerivation.h"
-#include "app/Folders.h"
 #include "catalogue/CPlantCatalog.h"
 #include "document/AutoSavePath.h"
 #include "document/CVerdelDoc.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PolishTexts.h"
 #include "resources/CommandIds.h"
+#include "resources/Folders.h"
 #include "resources/Icons.h"
 #include "resources/Strings.h"
 

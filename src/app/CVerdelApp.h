@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/CRecentFileList.h"
+#include "planview/PlanViewHost.h"
 #include "platform/instance/Instance.h"
 #include "platform/ui/ModalDialogCounter.h"
 
@@ -17,7 +18,7 @@
 class CVerdelDoc;
 class wxIdleEvent;
 
-class CVerdelApp : public wxApp {
+class CVerdelApp : public wxApp, public CPlanViewApp {
 public:
     CVerdelApp();
     ~CVerdelApp() override;
@@ -29,11 +30,11 @@ public:
 
     CMainFrame* GetMainFrame() const { return m_pMainFrame; }
 
-    const wxString& GetImportFile() const { return m_strImportFile; }
-    void SetImportFile(const wxString& name) { m_strImportFile = name; }
+    const wxString& GetImportFile() const override { return m_strImportFile; }
+    void SetImportFile(const wxString& name) override { m_strImportFile = name; }
     // The project named on the command line; the plan view's first set-up and New clear it.
-    const wxString& GetCommandLineFile() const { return m_strCmdLineFile; }
-    void SetCommandLineFile(const wxString& name) { m_strCmdLineFile = name; }
+    const wxString& GetCommandLineFile() const override { return m_strCmdLineFile; }
+    void SetCommandLineFile(const wxString& name) override { m_strCmdLineFile = name; }
     bool IsAnotherInstance() const { return m_bAnotherInstance; }
 
     // A machine-wide "path" value; empty when it is missing.

@@ -2,7 +2,7 @@
 // Kept apart from the ruler window so the numbering can be checked without a screen.
 #pragma once
 
-#include "planview/PlanGeometry.h"
+#include "document/PlanGeometry.h"
 
 #include <vector>
 

@@ -1,16 +1,16 @@
 // Programs the main window starts: only from the application folder that the machine-wide
 // settings name, never from the folder the program was started in.
+#include "../support/TestSupport.h"
 #include "app/CMainFrame.h"
 #include "app/CVerdelApp.h"
-#include "app/Folders.h"
 #include "platform/registry/IniFile.h"
 #include "platform/registry/Keys.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBox.h"
 #include "resources/CommandIds.h"
-#include "scene3d/CHouseExportInfoDlg.h"
-#include "scene3d/CHouseProgramNoticeDlg.h"
-#include "../support/TestSupport.h"
+#include "resources/Folders.h"
+#include "view3d/CHouseExportInfoDlg.h"
+#include "view3d/CHouseProgramNoticeDlg.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>

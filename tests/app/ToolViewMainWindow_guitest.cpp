@@ -4,14 +4,14 @@
 #include "app/CMainFrame.h"
 #include "app/CToolView.h"
 #include "app/CVerdelApp.h"
-#include "app/Folders.h"
 #include "controls/CIconButton.h"
 #include "planview/CVerdelView.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBox.h"
-#include "scene3d/C3DHostWindow.h"
-#include "scene3d/C3DProjectWindows.h"
-#include "scene3d/C3DWindow.h"
+#include "resources/Folders.h"
+#include "view3d/C3DHostWindow.h"
+#include "view3d/C3DProjectWindows.h"
+#include "view3d/C3DWindow.h"
 
 #include "../support/TestSupport.h"
 

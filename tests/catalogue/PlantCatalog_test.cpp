@@ -1,9 +1,9 @@
 #include "catalogue/CPlantCatalog.h"
 
-#include "app/Folders.h"
+#include "resources/Folders.h"
 
-#include "CatalogueFixture.h"
 #include "../support/TestSupport.h"
+#include "CatalogueFixture.h"
 
 #include <gtest/gtest.h>
 

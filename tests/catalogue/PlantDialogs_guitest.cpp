@@ -12,9 +12,9 @@
 #include "catalogue/PlantVocabulary.h"
 
 #include "app/CVerdelApp.h"
-#include "app/Folders.h"
 #include "platform/ui/MessageBox.h"
 #include "resources/CommandIds.h"
+#include "resources/Folders.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>

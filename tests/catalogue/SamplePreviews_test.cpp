@@ -2,8 +2,8 @@
 #include "catalogue/CPlantCatalog.h"
 #include "catalogue/PlantPicture.h"
 
-#include "app/Folders.h"
 #include "controls/CPicture.h"
+#include "resources/Folders.h"
 
 #include <gtest/gtest.h>
 #include <wx/image.h>

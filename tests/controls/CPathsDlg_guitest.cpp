@@ -1,9 +1,9 @@
 #include "controls/CPathsDlg.h"
 
 #include "app/CVerdelApp.h"
-#include "app/Folders.h"
 #include "platform/registry/Registry.h"
 #include "resources/CommandIds.h"
+#include "resources/Folders.h"
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>

@@ -3,7 +3,6 @@
 // read and written end to end without the element classes and the windows.
 #pragma once
 
-#include "app/Folders.h"
 #include "document/CTerrainTextures.h"
 #include "document/CVerdelDoc.h"
 #include "document/ElementReaders.h"
@@ -11,6 +10,7 @@
 #include "document/ProjectFileVersion.h"
 #include "document/ScenePointers.h"
 #include "elements/CPlanElement.h"
+#include "resources/Folders.h"
 #include "scene3d/CCameraSet.h"
 #include "scene3d/DisplayOptions.h"
 

@@ -1,7 +1,7 @@
 #include "document/AutoSavePath.h"
 #include "document/ModelPaths.h"
 
-#include "app/Folders.h"
+#include "resources/Folders.h"
 
 #include "../support/TestSupport.h"
 

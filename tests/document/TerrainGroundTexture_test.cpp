@@ -1,12 +1,12 @@
 #include "document/CVerdelDoc.h"
 
 #include "../support/TestSupport.h"
-#include "app/Folders.h"
 #include "document/CTerrainTextures.h"
 #include "document/ScenePointers.h"
 #include "elements/CBedGround.h"
 #include "elements/CPlanElement.h"
 #include "platform/ui/MessageBox.h"
+#include "resources/Folders.h"
 #include "scene3d/CTextureImage.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,6 @@
 
 #include "../support/FakeElement.h"
 #include "../support/TestSupport.h"
-#include "app/Folders.h"
 #include "document/CBackgroundPictures.h"
 #include "document/CPlanLabel.h"
 #include "document/CSkyTextures.h"
@@ -11,6 +10,7 @@
 #include "document/CVerdelDoc.h"
 #include "document/ScenePointers.h"
 #include "platform/ui/MessageBox.h"
+#include "resources/Folders.h"
 
 #include <gtest/gtest.h>
 

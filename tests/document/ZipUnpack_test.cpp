@@ -1,7 +1,7 @@
 #include "document/ModelPaths.h"
 #include "scene3d/UnpackFolder.h"
 
-#include "app/Folders.h"
+#include "resources/Folders.h"
 
 #include "../support/TestSupport.h"
 #include "../support/ZipFixture.h"

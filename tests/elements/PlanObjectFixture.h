@@ -2,7 +2,7 @@
 // catalogue, for the plant and model element without any window.
 #pragma once
 
-#include "app/Folders.h"
+#include "../support/NewPlant.h"
 #include "catalogue/CPlantCatalog.h"
 #include "catalogue/PlantRecord.h"
 #include "document/CVerdelDoc.h"
@@ -10,9 +10,9 @@
 #include "document/ScenePointers.h"
 #include "elements/CPlanObject.h"
 #include "platform/rm/Root.h"
+#include "resources/Folders.h"
 #include "scene3d/CTerrainMesh.h"
 #include "scene3d/CTextureCache.h"
-#include "../support/NewPlant.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "PlanAidsTestView.h"
 
+#include "document/RoundToStep.h"
 #include "planview/CPlanAids.h"
 #include "planview/GridLattice.h"
-#include "planview/RoundToStep.h"
 
 #include <gtest/gtest.h>
 

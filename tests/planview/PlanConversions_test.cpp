@@ -1,6 +1,6 @@
 // The plan frame's four conversions on a 127 m plot with the 128-node grid, where a metre is
 // exactly `zoom` pixels.
-#include "planview/PlanGeometry.h"
+#include "document/PlanGeometry.h"
 
 #include <gtest/gtest.h>
 

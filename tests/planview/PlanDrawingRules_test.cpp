@@ -1,4 +1,4 @@
-#include "planview/PlanDrawingRules.h"
+#include "document/PlanDrawingRules.h"
 
 #include <gtest/gtest.h>
 

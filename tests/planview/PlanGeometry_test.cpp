@@ -1,5 +1,5 @@
-#include "planview/PlanGeometry.h"
-#include "planview/RoundToStep.h"
+#include "document/PlanGeometry.h"
+#include "document/RoundToStep.h"
 
 #include <gtest/gtest.h>
 

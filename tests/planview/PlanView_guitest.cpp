@@ -5,7 +5,6 @@
 
 #include "../support/TestSupport.h"
 #include "app/CVerdelApp.h"
-#include "app/Folders.h"
 #include "document/CPlanLabel.h"
 #include "document/CVerdelDoc.h"
 #include "document/PlanLineSections.h"
@@ -14,6 +13,7 @@
 #include "planview/CPlotSizeDlg.h"
 #include "platform/ui/MessageBox.h"
 #include "resources/CommandIds.h"
+#include "resources/Folders.h"
 #include "resources/Strings.h"
 
 #include <gtest/gtest.h>

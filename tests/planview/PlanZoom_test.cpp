@@ -1,6 +1,6 @@
 // Show all, zoom in about a point with its cap, and zoom out about the middle down to a floor.
-#include "planview/PlanDrawingRules.h"
-#include "planview/PlanGeometry.h"
+#include "document/PlanDrawingRules.h"
+#include "document/PlanGeometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The fly-through's key frames: how they are timed as they are added and stretched for a run,
 // where the camera is between them, and how many frames a film gets.
 #include "scene3d/CCameraPath.h"
-#include "scene3d/CKeyframeStrip.h"
+#include "view3d/CKeyframeStrip.h"
 
 #include "platform/d3dx/D3DXMath.h"
 

@@ -4,9 +4,9 @@
 #include "Host3DFixture.h"
 
 #include "platform/avi/AviReader.h"
-#include "scene3d/CCameraPathDlg.h"
-#include "scene3d/CCameraPathWnd.h"
-#include "scene3d/CKeyframeStrip.h"
+#include "view3d/CCameraPathDlg.h"
+#include "view3d/CCameraPathWnd.h"
+#include "view3d/CKeyframeStrip.h"
 
 #include "../support/TestSupport.h"
 

@@ -5,15 +5,15 @@
 
 #include "app/CToolView.h"
 #include "app/CVerdelApp.h"
-#include "app/Folders.h"
 #include "document/CVerdelDoc.h"
 #include "platform/ui/MessageBox.h"
-#include "scene3d/C3DControlPanel.h"
-#include "scene3d/C3DHostDlg.h"
-#include "scene3d/C3DPanelState.h"
-#include "scene3d/C3DWindow.h"
+#include "resources/Folders.h"
 #include "scene3d/CCameraSet.h"
 #include "scene3d/DisplayOptions.h"
+#include "view3d/C3DControlPanel.h"
+#include "view3d/C3DHostDlg.h"
+#include "view3d/C3DPanelState.h"
+#include "view3d/C3DWindow.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>

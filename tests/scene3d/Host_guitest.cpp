@@ -1,14 +1,14 @@
 // The 3D host and its control panel in a stand-in main window: where the host floats, what
 // the panel's buttons do to the scene, full screen and back, the host's window lifetime.
-#include "Host3DFixture.h"
 #include "../support/TestSupport.h"
+#include "Host3DFixture.h"
 
 #include "controls/CFlatIconButton.h"
 #include "document/ScenePointers.h"
-#include "scene3d/C3DHostWindow.h"
-#include "scene3d/CFogDlg.h"
-#include "scene3d/CNavigationKeys.h"
 #include "scene3d/CTerrainMesh.h"
+#include "view3d/C3DHostWindow.h"
+#include "view3d/CFogDlg.h"
+#include "view3d/CNavigationKeys.h"
 
 #include <wx/checkbox.h>
 #include <wx/dcmemory.h>

@@ -1,5 +1,5 @@
 #include "scene3d/CameraNavigation.h"
-#include "scene3d/CNavigationKeys.h"
+#include "view3d/CNavigationKeys.h"
 
 #include <gtest/gtest.h>
 #include <wx/defs.h>

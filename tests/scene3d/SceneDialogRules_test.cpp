@@ -2,17 +2,17 @@
 // the texture folders, the growth percentage and the season a month shows.
 #include "../support/FakeElement.h"
 #include "../support/TestSupport.h"
-#include "app/Folders.h"
 #include "controls/IntRangeField.h"
 #include "document/CSkyTextures.h"
 #include "document/CTerrainTextures.h"
 #include "document/CVerdelDoc.h"
 #include "document/ScenePointers.h"
-#include "scene3d/CGrowthSimulationDlg.h"
-#include "scene3d/CSkyTextureDlg.h"
-#include "scene3d/SeasonDial.h"
-#include "scene3d/SeasonPreview.h"
+#include "resources/Folders.h"
 #include "scene3d/TextureFolder.h"
+#include "view3d/CGrowthSimulationDlg.h"
+#include "view3d/CSkyTextureDlg.h"
+#include "view3d/SeasonDial.h"
+#include "view3d/SeasonPreview.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,6 @@
 // build tree (scene-dialogs.png).
 #include "../support/TestSupport.h"
 #include "app/CToolView.h"
-#include "app/Folders.h"
 #include "controls/CRoundSliderCtrl.h"
 #include "document/CTerrainTextures.h"
 #include "document/CUndoRecord.h"
@@ -13,15 +12,16 @@
 #include "platform/resources/ImageHandlers.h"
 #include "platform/resources/ResourceLibrary.h"
 #include "platform/ui/MessageBox.h"
-#include "scene3d/C3DControlPanel.h"
-#include "scene3d/C3DProjectWindows.h"
-#include "scene3d/C3DWindow.h"
-#include "scene3d/CGrowthSimulationDlg.h"
-#include "scene3d/CSeasonsDlg.h"
-#include "scene3d/CSkyTextureDlg.h"
-#include "scene3d/CTerrainTextureDlg.h"
-#include "scene3d/CTexturePickerDlg.h"
-#include "scene3d/SeasonDial.h"
+#include "resources/Folders.h"
+#include "view3d/C3DControlPanel.h"
+#include "view3d/C3DProjectWindows.h"
+#include "view3d/C3DWindow.h"
+#include "view3d/CGrowthSimulationDlg.h"
+#include "view3d/CSeasonsDlg.h"
+#include "view3d/CSkyTextureDlg.h"
+#include "view3d/CTerrainTextureDlg.h"
+#include "view3d/CTexturePickerDlg.h"
+#include "view3d/SeasonDial.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>

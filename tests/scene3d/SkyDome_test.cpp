@@ -2,9 +2,9 @@
 // its pictures and its release.
 #include "scene3d/CSkyDome.h"
 
-#include "app/Folders.h"
 #include "document/CVerdelDoc.h"
 #include "platform/rm/Root.h"
+#include "resources/Folders.h"
 
 #include <gtest/gtest.h>
 

@@ -2,14 +2,14 @@
 // the height grid, the sky picture and the winter textures taking effect. Keeps the picture in the
 // build tree (3d-terrain.png).
 #include "app/CVerdelApp.h"
-#include "app/Folders.h"
 #include "document/CVerdelDoc.h"
 #include "document/HeightLine.h"
 #include "platform/rm/Root.h"
 #include "platform/ui/MessageBox.h"
-#include "scene3d/CD3DRMWindow.h"
+#include "resources/Folders.h"
 #include "scene3d/CSkyDome.h"
 #include "scene3d/CTerrainMesh.h"
+#include "view3d/CD3DRMWindow.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>

@@ -2,11 +2,11 @@
 // and the season's texture names.
 #include "scene3d/CTerrainMesh.h"
 
-#include "app/Folders.h"
 #include "document/CVerdelDoc.h"
 #include "document/ScenePointers.h"
 #include "platform/rm/Root.h"
 #include "platform/ui/MessageBox.h"
+#include "resources/Folders.h"
 
 #include <gtest/gtest.h>
 

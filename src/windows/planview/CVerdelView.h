@@ -1,0 +1,277 @@
+// The 2D plan of the garden: a scrolled window in the main frame's plan pane that shows the
+// plot from above at a chosen zoom. It holds the plan geometry (mirrored into the document,
+// where element drawing reads it), the zoom and scrolling, the project set-up that the first
+// paint after a new or opened project runs, the idle tick, and the plan's pictures.
+//
+// Painting composes the plan into a kept bitmap and copies it to the window; the overlay
+// (feedback while the mouse moves) is drawn on top of that copy, so a tool that changes only
+// the overlay costs no recomposition. Nothing modal runs inside a paint: the set-up and the
+// messages of the drawing code are posted to run right after it.
+#pragma once
+
+#include "controls/CPicture.h"
+#include "document/CBackgroundPictures.h"
+#include "document/CPlanViewLink.h"
+#include "document/PlanDrawingRules.h"
+#include "document/PlanGeometry.h"
+#include "elements/CPointF.h"
+#include "planview/CIdleScheduler.h"
+#include "planview/CPlanAids.h"
+#include "planview/CPlanOverlay.h"
+#include "planview/PlanCamera.h"
+#include "planview/PlanEditState.h"
+#include "planview/PlanViewport.h"
+
+#include <wx/bitmap.h>
+#include <wx/cursor.h>
+#include <wx/gdicmn.h>
+#include <wx/scrolwin.h>
+#include <wx/string.h>
+#include <wx/timer.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class C3DIdleClient;
+class C3DProjectWindows;
+class CPlanViewHost;
+class CPlanLabel;
+class CPlotSizeDlg;
+class CVerdelDoc;
+class wxDC;
+class wxKeyEvent;
+class wxMouseEvent;
+
+// True from the plan view's construction until the first project is set up or opened; the
+// plan paints grey meanwhile and most commands are grey.
+extern bool g_bStartingUp;
+
+class CVerdelView : public wxScrolledWindow, public CBackgroundPictures, public CPlanViewLink {
+public:
+    // The document is the application's unless one is given (tests host the view alone).
+    explicit CVerdelView(wxWindow* parent, CVerdelDoc* doc = nullptr);
+    ~CVerdelView() override;
+
+    CVerdelDoc* GetDocument() const;
+    void SetDocument(CVerdelDoc* doc) { m_pDoc = doc; }
+
+    // The four conversions of the plan frame (see PlanGeometry), at the current scroll.
+    void ClientToMetres(int x, int y, float& metresX, float& metresY) const;
+    void LogicalToMetres(int x, int y, float& metresX, float& metresY) const;
+    wxPoint MetresToClient(float x, float y) const;
+    wxPoint MetresToLogical(float x, float y) const;
+    const PlanGeometry& GetGeometry() const { return m_geometry; }
+    // The plan as the plan aids see it now: geometry, scroll, client size and mode.
+    PlanViewport GetAidsViewport() const;
+
+    void OnViewShowAll();
+    // A zoom of its own (the print scale, a benchmark): the geometry follows, the scroll stays.
+    void SetZoom(float zoom);
+    // Selects the zoom tool: the next left click zooms in there.
+    void OnViewZoomIn();
+    void ZoomInAt(int x, int y);
+    void OnViewZoomOut();
+    void SyncRulers();
+
+    // Idle work: the 3D navigation step and the automatic save. True while something moves
+    // (the sky drifts, a navigation key is held); a frame timer then wakes the tick every
+    // navigation step, so no idle time need be asked for.
+    bool OnIdleTick();
+    bool IsFrameTimerRunning() const { return m_frameTimer.IsRunning(); }
+    void Position3DWindow(const wxRect& screenRect);
+    void ShowFullScreen3D(bool on, const wxRect& screenRect = wxRect());
+    void OpenObjectLibrary(bool imported, const wxString& name);
+    void ResetLocalFrameOrigin();
+
+    // Undoes the newest step (command 57643): the terrain's contour dots and 3D scene follow
+    // a terrain step, the 3D view renders after any other; the Undo item shows what is left.
+    void UndoLastOperation();
+    // Shows the floating 3D window when it is hidden, hides it when it is shown (32798).
+    void OnView3DWindow();
+
+    // A new or opened project is coming: undo emptied, the set-up pending.
+    void ResetForNewDocument() override;
+    bool IsDesignMode() const override { return m_nMode == 1; }
+    bool IsSetupPending() const { return m_bSetupPending; }
+    // The project set-up: plot size (asked for a new project), zoom, margins, plan aids,
+    // background. Run by the first paint after a reset, posted out of it.
+    void InitProjectView();
+
+    // The whole plan as a paint composes it (white ground, the mode's picture, the plan aids)
+    // over `area`, in logical pixels.
+    void DrawPlan(wxDC& dc, const wxRect& area);
+    // The plan the last paint composed (without the overlay), covering the client area.
+    const wxBitmap& GetComposedPlan() const { return m_planBitmap; }
+    // The plan's pictures into `dc`; `area` is the part of the plan (logical pixels) that is
+    // wanted, so per-pixel pictures are made only for it.
+    void DrawDesignPlan(wxDC& dc, const wxRect& area, bool printing = false);
+    void DrawHeightMap(wxDC& dc, const wxRect& area);
+    void DrawBackgroundImage(wxDC& dc);
+    void DrawHeightPoints(wxDC& dc);
+    void DrawCameraMarker(wxDC& dc, const PlanCamera& camera);
+    // The camera marker as it follows a drag, in client pixels.
+    void AddCameraMarkerToOverlay(const PlanCamera& camera);
+    static void BuildHeightColourRamp(plan::HeightColourRamp& ramp);
+    // A segment in pixels widened to a width in metres.
+    std::array<wxPoint, 4> ThickSegmentQuad(int x1, int y1, int x2, int y2, float widthMetres) const;
+
+    // The feedback drawn over the plan. Change it, then UpdateOverlay.
+    CPlanOverlay& GetOverlay() { return m_overlay; }
+    void UpdateOverlay();
+    // The plan itself changed: it is composed again at the next paint.
+    void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override;
+
+    // A new label at a client point, its text asked for ("Etykieta"); false when the text
+    // stays empty or the dialog is cancelled.
+    bool AddLabelAt(int x, int y);
+    // The label's text edited in the same dialog.
+    bool EditLabel(CPlanLabel* label);
+    // The cursor the plan shows for a tool: select, drawing and placing, group rectangle,
+    // zoom, or the cross of the height-line and line-length tools.
+    const wxCursor& GetToolCursor(int tool) const;
+    void ShowLabels(bool shown);
+    bool AreLabelsShown() const { return m_bLabelsShown; }
+
+    // The mouse and the keys on the plan, by mode and tool. `flags` are plansel::MouseFlags;
+    // points are client pixels. The window's events arrive here; tests call them directly.
+    void OnLButtonDown(int flags, int x, int y);
+    void OnLButtonUp(int flags, int x, int y);
+    void OnMouseMove(int flags, int x, int y);
+    void OnLButtonDblClk(int flags, int x, int y);
+    void OnRButtonDown(int flags, int x, int y);
+    void OnRButtonUp(int flags, int x, int y);
+    void OnKeyDown(int key);
+    // Every selected element as one undo step (the Del key, command 32784).
+    void OnObjectDeleteSelected();
+    // One element as one undo step; the caller repaints.
+    void DeleteElement(int id);
+    void StartGroupSelectionTool() { m_nTool = 6; }
+    // The cursor after snapping, kept in m_snappedCursor: the grid point it snaps to while
+    // the grid is shown, else the mouse.
+    void UpdateCursorOverlay(int x, int y);
+    // Where a message acts: the snapped cursor while the grid is shown, else the mouse.
+    wxPoint WorkingPoint(int x, int y) const;
+    void SetToolHooks(PlanToolHooks hooks) { m_toolHooks = std::move(hooks); }
+    PlanToolHooks& GetToolHooks() { return m_toolHooks; }
+    PlanEditState m_edit;
+
+    // Neighbours that come later or from elsewhere; each may be left empty. Without an
+    // automatic save of its own the view has the document save itself to its default path.
+    void Set3DWindow(C3DIdleClient* window) { m_p3DWindow = window; }
+    // The floating 3D host and the 3D control panel, made at every set-up.
+    C3DProjectWindows& Get3DProjectWindows() const { return *m_p3DProjectWindows; }
+    using AutoSave = std::function<void(CVerdelDoc&)>;
+    void SetAutoSave(AutoSave save) { m_autoSave = std::move(save); }
+    using CameraSource = std::function<bool(PlanCamera&)>;
+    void SetCameraSource(CameraSource source) { m_cameraSource = std::move(source); }
+    using ObjectLibrary = std::function<void(bool imported, const wxString& name)>;
+    void SetObjectLibrary(ObjectLibrary library) { m_objectLibrary = std::move(library); }
+
+    // The background pictures as undo reaches them.
+    bool LoadBackgroundPicture(const wxString& path) override;
+    void ClearBackgroundPictures() override;
+    bool HasBackgroundPicture() const { return m_backgroundPicture.IsLoaded(); }
+    wxSize GetScaledBackgroundSize() const;
+    // Takes the picture away as one undo step (only when one is loaded).
+    void OnRemoveBackgroundImage();
+
+    // The project's windows are wanted, or a project is to be opened, after the set-up.
+    bool WantsProjectWindows() const { return m_bProjectWindowsWanted; }
+    bool WantsToOpenProject() const { return m_bOpenProjectRequested; }
+
+    // Fields other parts of the plan read and set.
+    int m_nMode = 1;              // 1 design, 0 height editor
+    int m_nTool = 0;              // 0 select .. 13
+    int m_nDragState = 0;
+    CPointFArray m_dragPoints;
+    wxString m_strDragText;
+    int m_nDragIndex = 0;
+    bool m_bSetupFollowsLoad = false;
+    CPointFArray m_constructionPoints;  // client pixels of the bed, road, fence or wall being drawn
+    bool m_bElementsShown = true;
+    int m_nBackgroundShown = 1;
+    bool m_bContourLinesShown = true;
+    int m_nNativePlantsFilter = 1;
+    int m_nBedDrawingMethod = 28;
+    bool m_bSeasonalPicturesOnly = false;
+    // The grid, frames, guide and dimension lines and the switches that steer them.
+    CPlanAids m_planAids;
+    int m_nCursorOverlay = 0;
+    wxPoint m_snappedCursor;
+    bool m_bLeftButtonHeld = false;
+    bool m_bInputBlocked = false;
+    wxRect m_rubberRect;
+    bool m_bFullScreen3D = false;
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnScroll(wxScrollWinEvent& event);
+    void OnWakeTimer(wxTimerEvent& event);
+    // The main window around the view; null while the view stands in another frame.
+    CPlanViewHost* MainFrame() const;
+    void RunProjectSetup();
+    void FillGrey(wxDC& dc);
+    void DrawMetreGrid(wxDC& dc);
+    void DrawContourDots(wxDC& dc, const wxRect& area);
+    void ClampGridArea();
+    void ResetPlanAids();
+    void ShowPlotArea();
+    // The geometry's zoom, extent and scroll go to the window and the document.
+    void ApplyGeometry();
+    void ReadGeometryFromDocument();
+    // A message of the drawing code, shown right after the paint that raised it.
+    void PostMessage(const wxString& text);
+
+    CVerdelDoc* m_pDoc;
+    PlanGeometry m_geometry;
+    std::array<wxCursor, 5> m_cursors;  // select, draw, cross, zoom, group rectangle
+    plan::HeightColourRamp m_ramp{};
+    bool m_bLabelsShown = true;
+    bool m_bSetupPending = true;
+    bool m_bSetupPosted = false;
+    bool m_bProjectWindowsWanted = false;
+    bool m_bOpenProjectRequested = false;
+    bool m_bPlotSizeDialogOpen = false;
+    wxRect m_3DWindowRect;
+
+    CPicture m_backgroundPicture;  // as loaded
+    CPicture m_backgroundScaled;   // a copy stretched to the current zoom
+
+    wxBitmap m_planBitmap;       // the last composed plan
+    wxRect m_planRect;           // the logical area it covers
+    bool m_bPlanDirty = true;
+    CPlanOverlay m_overlay;
+
+    CIdleScheduler m_idle;
+    wxTimer m_wakeTimer;
+    wxTimer m_frameTimer;  // runs while something moves in 3D
+    C3DIdleClient* m_p3DWindow = nullptr;
+    std::unique_ptr<C3DProjectWindows> m_p3DProjectWindows;
+    AutoSave m_autoSave;
+    CameraSource m_cameraSource;
+    ObjectLibrary m_objectLibrary;
+
+    // The menu commands of CVerdelViewCommands.cpp.
+    void BindViewCommands();
+
+    // The mouse handling's own steps (CVerdelViewMouse.cpp).
+    void BindMouseEvents();
+    void OnMouseEvent(wxMouseEvent& event);
+    void OnKeyEvent(wxKeyEvent& event);
+    // True when the press ended early (nothing else follows it).
+    bool OnDesignPress(int flags, int x, int y);
+    bool OnSelectPress(int flags, int x, int y);
+    bool OnElementPress(CPlanElement& picked, int x, int y);
+    void OnEmptyPlanPress();
+    void OnSelectMove(int flags, int x, int y);
+    void OnSelectDoubleClick(int x, int y);
+    void EndPressForDialog();
+    void ShowPositionOnBar(float x, float y);
+    void SetBarField(int field, const wxString& text);
+    void EnableLocalFrameButton();
+    void PlotCentred(wxPoint client, float& x, float& y) const;
+    void Render3D();
+    PlanToolHooks m_toolHooks;
+};

@@ -1,0 +1,573 @@
+// The plan view's mouse and keys: presses, moves, releases and double clicks routed by mode and
+// tool, the select tool's picking (frame origin and axis tips, labels, the camera marker,
+// elements) and the group rectangle, and deleting. The drawing tools, the drags, the height
+// editor and the right button's release are handed on through the tool hooks.
+#include "planview/CVerdelView.h"
+
+#include "document/CPlanLabel.h"
+#include "document/CUndoRecord.h"
+#include "document/CVerdelDoc.h"
+#include "document/RoundToStep.h"
+#include "elements/CPlanObject.h"
+#include "planview/LineToolPress.h"
+#include "planview/PlanDeletion.h"
+#include "planview/PlanSelection.h"
+#include "planview/PlanViewHost.h"
+#include "platform/text/Text.h"
+#include "resources/CommandIds.h"
+#include "view3d/C3DProjectWindows.h"
+
+#include <wx/event.h>
+#include <wx/frame.h>
+#include <wx/statusbr.h>
+
+namespace {
+
+constexpr int kSelectTool = 0;
+constexpr int kFlowerBedTool = 1;
+constexpr int kHeightLineTool = 2;
+constexpr int kRoadTool = 3;
+constexpr int kFenceTool = 4;
+constexpr int kPlantRowTool = 5;
+constexpr int kGroupRectangleTool = 6;
+constexpr int kSprayTool = 7;
+constexpr int kSinglePlantTool = 8;
+constexpr int kWallTool = 9;
+constexpr int kHedgeTool = 10;
+constexpr int kZoomInTool = 11;
+constexpr int kLandscapeTool = 12;
+constexpr int kLineLengthTool = 13;
+
+int FlagsOf(const wxMouseEvent& event) {
+    int flags = 0;
+    if (event.LeftIsDown()) flags |= plansel::kLeftButton;
+    if (event.RightIsDown()) flags |= plansel::kRightButton;
+    if (event.ShiftDown()) flags |= plansel::kShiftKey;
+    if (event.ControlDown()) flags |= plansel::kControlKey;
+    return flags;
+}
+
+wxString Metres(float value) { return wxString::FromUTF8(text::Format("%.2f", value)); }
+
+// The tools whose feedback follows the mouse with or without the button.
+bool FollowsEveryMove(int tool) {
+    switch (tool) {
+        case kFlowerBedTool:
+        case kRoadTool:
+        case kFenceTool:
+        case kPlantRowTool:
+        case kWallTool:
+        case kHedgeTool:
+        case kLineLengthTool:
+            return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+// --- the window's events --------------------------------------------------------------------
+
+void CVerdelView::BindMouseEvents() {
+    for (const wxEventTypeTag<wxMouseEvent>& type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_MOTION, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DOWN,
+                                   wxEVT_RIGHT_UP})
+        Bind(type, &CVerdelView::OnMouseEvent, this);
+    Bind(wxEVT_KEY_DOWN, &CVerdelView::OnKeyEvent, this);
+    Bind(wxEVT_SET_CURSOR, [this](wxSetCursorEvent& event) { event.SetCursor(GetToolCursor(m_nTool)); });
+    // Another window took the mouse (a dialog, a menu): the press has ended without a release.
+    Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) {
+        m_bLeftButtonHeld = false;
+        m_edit.axisTipDrag = false;
+        m_nDragState = kDragNone;
+    });
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnObjectDeleteSelected(); }, ids::ID_OBJECT_DELETE);
+}
+
+void CVerdelView::OnMouseEvent(wxMouseEvent& event) {
+    event.Skip();
+    const int flags = FlagsOf(event);
+    const int x = event.GetX(), y = event.GetY();
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_LEFT_DOWN) {
+        // The Del key reaches the plan once it has been clicked.
+        SetFocus();
+        OnLButtonDown(flags, x, y);
+    } else if (type == wxEVT_LEFT_UP) {
+        OnLButtonUp(flags, x, y);
+    } else if (type == wxEVT_MOTION) {
+        OnMouseMove(flags, x, y);
+    } else if (type == wxEVT_LEFT_DCLICK) {
+        OnLButtonDblClk(flags, x, y);
+    } else if (type == wxEVT_RIGHT_DOWN) {
+        OnRButtonDown(flags, x, y);
+    } else if (type == wxEVT_RIGHT_UP) {
+        OnRButtonUp(flags, x, y);
+    }
+}
+
+void CVerdelView::OnKeyEvent(wxKeyEvent& event) {
+    event.Skip();
+    OnKeyDown(event.GetKeyCode());
+}
+
+// --- helpers --------------------------------------------------------------------------------
+
+void CVerdelView::PlotCentred(wxPoint client, float& x, float& y) const {
+    ClientToMetres(client.x, client.y, x, y);
+    if (const CVerdelDoc* doc = GetDocument()) {
+        x -= doc->m_fPlotWidth / 2;
+        y -= doc->m_fPlotLength / 2;
+    }
+}
+
+wxPoint CVerdelView::WorkingPoint(int x, int y) const { return m_planAids.m_bGridShown ? m_snappedCursor : wxPoint(x, y); }
+
+void CVerdelView::UpdateCursorOverlay(int x, int y) {
+    m_planAids.m_bSnapped = false;
+    m_snappedCursor = m_planAids.m_bGridShown ? m_planAids.SnapToGrid(wxPoint(x, y), GetAidsViewport()) : wxPoint(x, y);
+}
+
+void CVerdelView::Render3D() { m_p3DProjectWindows->Host().Render(); }
+
+void CVerdelView::SetBarField(int field, const wxString& text) {
+    if (m_toolHooks.setField) m_toolHooks.setField(field, text);
+}
+
+void CVerdelView::ShowPositionOnBar(float x, float y) {
+    SetBarField(kFieldGlobalX, Metres(x));
+    SetBarField(kFieldGlobalY, Metres(y));
+    m_planAids.m_globalFrame.SetVector(x, y);
+    CCoordFrame& user = m_planAids.m_localFrame;
+    user.SetVector(x - user.m_origin.x, y - user.m_origin.y);
+    const CPointF local = user.ToFrame();
+    SetBarField(kFieldLocalX, Metres(local.x));
+    SetBarField(kFieldLocalY, Metres(local.y));
+}
+
+void CVerdelView::EnableLocalFrameButton() {
+    const CVerdelDoc* doc = GetDocument();
+    if (!doc || !m_toolHooks.enableControl) return;
+    const std::vector<CPlanElement*> selected = doc->m_elements.GetSelected();
+    const bool one = selected.size() == 1 && selected.front()->m_nKind == kKindObject && !m_edit.frameOriginDrag;
+    m_toolHooks.enableControl(kButtonMoveToLocal, one);
+}
+
+// --- press ----------------------------------------------------------------------------------
+
+void CVerdelView::OnLButtonDown(int flags, int x, int y) {
+    if (g_bStartingUp || m_bSetupPending || !GetDocument()) return;
+    if (m_edit.rightButtonHeld) return;
+    m_bLeftButtonHeld = true;
+    if (!HasCapture()) CaptureMouse();
+    UpdateCursorOverlay(x, y);
+    bool endedEarly = false;
+    if (m_nMode == 1) {
+        m_edit.frameOriginDrag = false;
+        m_planAids.m_localFrame.m_bOriginGrabbed = false;
+        endedEarly = OnDesignPress(flags, x, y);
+    } else if (m_nTool == kHeightLineTool) {
+        if (m_toolHooks.heightPress) m_toolHooks.heightPress(flags, wxPoint(x, y));
+    } else if (m_nTool == kZoomInTool || m_nTool == kLineLengthTool) {
+        endedEarly = OnDesignPress(flags, x, y);
+    }
+    if (!endedEarly) EnableLocalFrameButton();
+}
+
+bool CVerdelView::OnDesignPress(int flags, int x, int y) {
+    switch (m_nTool) {
+        case kSelectTool: return OnSelectPress(flags, x, y);
+        case kGroupRectangleTool:
+            m_edit.rubberStart = m_edit.rubberEnd = m_edit.pressPoint = wxPoint(x, y);
+            return false;
+        case kZoomInTool:
+            // Its message box must not find the mouse held by the plan.
+            if (HasCapture()) ReleaseMouse();
+            ZoomInAt(x, y);
+            return false;
+        default:
+            if (m_nTool > 0 && m_nTool <= kLineLengthTool && m_toolHooks.toolPress)
+                m_toolHooks.toolPress(m_nTool, flags, wxPoint(x, y));
+            return false;
+    }
+}
+
+bool CVerdelView::OnSelectPress(int flags, int x, int y) {
+    CVerdelDoc* doc = GetDocument();
+    const PlanViewport view = GetAidsViewport();
+    m_edit.pressPoint = WorkingPoint(x, y);
+    m_nDragState = kDragNone;
+    m_edit.draggedObject = nullptr;
+    m_edit.draggedLabel = nullptr;
+    float px = 0.0f, py = 0.0f;
+    PlotCentred(m_edit.pressPoint, px, py);
+    // While a dimension line is placed every press is the dimension tool's.
+    const bool dimensionTool = m_planAids.m_nLineTool == kDimensionLine;
+    CCoordFrame& user = m_planAids.m_localFrame;
+
+    if (!dimensionTool && user.HitTestOrigin(x, y, view)) {
+        m_edit.frameOriginDrag = true;
+        user.m_bOriginGrabbed = true;
+        if (m_toolHooks.enableControl) m_toolHooks.enableControl(kButtonMoveToLocal, false);
+        SetBarField(kFieldGlobalX, Metres(user.m_origin.x));
+        SetBarField(kFieldGlobalY, Metres(user.m_origin.y));
+        m_planAids.m_globalFrame.SetVector(user.m_origin.x, user.m_origin.y);
+        return true;
+    }
+    // An axis tip held turns the frame as the mouse moves, whatever else the press picks.
+    m_edit.axisTipDrag = !dimensionTool && user.HitTestAxisHandles(x, y, view);
+    if (!dimensionTool) {
+        if (CPlanLabel* label = doc->FindLabelAt(px, py)) {
+            doc->m_undo.BeginRecord(kUndoLabelMoved);
+            doc->m_undo.SaveLabel(label);
+            m_edit.draggedLabel = label;
+            m_nDragState = kDragLabel;
+            m_edit.grabOffset = CPointF(px - label->m_fX, py - label->m_fY);
+            return true;
+        }
+        PlanCamera camera;
+        if (m_cameraSource && m_cameraSource(camera)) {
+            const wxPoint marker = MetresToClient(doc->m_fPlotWidth / 2 + camera.x, doc->m_fPlotLength / 2 + camera.z);
+            const plansel::CameraGrip grip = plansel::HitCameraMarker(wxPoint(x, y), marker, camera.dx, camera.dz);
+            if (grip != plansel::CameraGrip::None) {
+                m_edit.savedCamera = camera;
+                m_nDragState = kDragCamera;
+                m_edit.cameraDragMode = grip == plansel::CameraGrip::Move ? 0 : 1;
+                m_edit.armedElementId = 0;
+                return true;
+            }
+        }
+        const plansel::Pick pick =
+            plansel::PickForPress(doc->m_elements, m_edit.armedElementId, px, py, (flags & plansel::kControlKey) != 0);
+        if (pick.multiMove) m_edit.multiMove = true;
+        if (pick.element) {
+            const bool endedEarly = OnElementPress(*pick.element, x, y);
+            if (!endedEarly && doc->m_elements.CountSelected() > 0) {
+                // The move step the drag fills; a click without a drag leaves it unchanged.
+                doc->m_undo.BeginRecord(kUndoMove);
+                for (CPlanElement* e : doc->m_elements.GetSelected()) doc->m_undo.SaveObject(e);
+            }
+            Render3D();
+            Refresh();
+            return endedEarly;
+        }
+    }
+    OnEmptyPlanPress();
+    Render3D();
+    Refresh();
+    return false;
+}
+
+bool CVerdelView::OnElementPress(CPlanElement& picked, int x, int y) {
+    CVerdelDoc* doc = GetDocument();
+    const float halfW = doc->m_fPlotWidth / 2, halfL = doc->m_fPlotLength / 2;
+    if (picked.IsLocked()) {
+        picked.Select(false);
+        return true;
+    }
+    switch (picked.m_nKind) {
+        case kKindObject: {
+            picked.Select(true);
+            auto* object = dynamic_cast<CPlanObject*>(&picked);
+            m_edit.draggedObject = object;
+            m_nDragState = kDragObject;
+            if (object) {
+                const rm::Vector p = object->GetPosition(), size = object->GetSize();
+                const float ppm = doc->m_fPixelsPerMetre;
+                const wxPoint c = MetresToClient(halfW + p.x, halfL + p.z);
+                const int hw = static_cast<int>(size.x * ppm * 0.5f), hd = static_cast<int>(size.z * ppm * 0.5f);
+                m_edit.objectPixelRect = wxRect(wxPoint(c.x - hw, c.y - hd), wxPoint(c.x + hw, c.y + hd));
+                ShowPositionOnBar(halfW + p.x, halfL + p.z);
+            }
+            m_rubberRect = wxRect();
+            m_edit.armedElementId = 0;
+            return false;
+        }
+        case kKindFlowerBed: {
+            picked.Select(true);
+            float cx = 0.0f, cy = 0.0f;
+            PlotCentred(wxPoint(x, y), cx, cy);
+            if (m_toolHooks.setBedClickPoint) m_toolHooks.setBedClickPoint(picked, CPointF(cx, cy));
+            if (picked.GetId() != m_edit.armedElementId) {
+                // A first click only selects.
+                m_edit.armedElementId = picked.GetId();
+                return true;
+            }
+            m_constructionPoints.clear();
+            m_edit.bedOutline.clear();
+            if (m_toolHooks.bedOutline)
+                for (const CPointF& v : m_toolHooks.bedOutline(picked))
+                    m_edit.bedOutline.push_back(MetresToLogical(halfW + v.x, halfL + v.y) - GetViewStart());
+            m_edit.draggedBed = &picked;
+            m_nDragState = kDragBed;
+            doc->m_undo.BeginRecord(kUndoMove);
+            doc->m_undo.SaveObject(&picked);
+            return true;
+        }
+        case kKindFence:
+        case kKindWall:
+        case kKindRoad: {
+            picked.Select(true);
+            const int slot = picked.m_nKind == kKindFence ? 0 : picked.m_nKind == kKindWall ? 1 : 2;
+            m_edit.vertexElement[static_cast<size_t>(slot)] = &picked;
+            const CPointFArray vertices = m_toolHooks.vertices ? m_toolHooks.vertices(picked) : CPointFArray();
+            const int shown = m_toolHooks.selectedVertex ? m_toolHooks.selectedVertex(picked) : -1;
+            if (shown >= 0 && shown < static_cast<int>(vertices.size()))
+                ShowPositionOnBar(halfW + vertices[static_cast<size_t>(shown)].x, halfL + vertices[static_cast<size_t>(shown)].y);
+            if (picked.GetId() != m_edit.armedElementId) {
+                m_edit.armedElementId = picked.GetId();
+                return false;
+            }
+            for (size_t i = 0; i < vertices.size(); ++i) {
+                const CPointF& v = vertices[i];
+                const wxPoint c = MetresToClient(halfW + v.x, halfL + v.y);
+                if (!plansel::InVertexGrip(wxPoint(x, y), c)) continue;
+                m_rubberRect = wxRect(c, c);
+                static constexpr int kStates[3] = {kDragFenceVertex, kDragWallVertex, kDragRoadVertex};
+                m_nDragState = kStates[slot];
+                m_edit.vertexIndex = static_cast<int>(i);
+                if (m_toolHooks.selectVertex) m_toolHooks.selectVertex(picked, m_edit.vertexIndex);
+                ShowPositionOnBar(halfW + v.x, halfL + v.y);
+                doc->m_undo.BeginRecord(kUndoMove);
+                doc->m_undo.SaveObjectAt(&picked, v.x, v.y, m_edit.vertexIndex);
+                return true;
+            }
+            return false;
+        }
+        default: return false;
+    }
+}
+
+void CVerdelView::OnEmptyPlanPress() {
+    const CVerdelDoc* doc = GetDocument();
+    m_nDragState = kDragNone;
+    m_edit.armedElementId = 0;
+    m_snappedCursor = plansel::ClampIntoPlot(m_snappedCursor, GetViewStart(), doc->m_nMarginX, doc->m_nMarginY,
+                                             doc->m_nPlotWidthPx, doc->m_nPlotLengthPx);
+    const int tool = m_planAids.m_nLineTool;
+    const bool lineTool = tool >= kFreeGuideLine && tool <= kDimensionLine;
+    if (lineTool) {
+        float qx = 0.0f, qy = 0.0f;
+        ClientToMetres(m_snappedCursor.x, m_snappedCursor.y, qx, qy);
+        plan::PressLineTool(m_planAids, CPointF(qx, qy), doc->m_fPixelsPerMetre);
+    }
+    if (lineTool || m_planAids.m_bSnapToGuideLines) m_edit.lineAnchor = m_snappedCursor;
+}
+
+// --- move -----------------------------------------------------------------------------------
+
+void CVerdelView::OnMouseMove(int flags, int x, int y) {
+    if (g_bStartingUp || m_bSetupPending || !GetDocument()) return;
+    float mx = 0.0f, my = 0.0f;
+    ClientToMetres(x, y, mx, my);
+    if (CPlanViewHost* main = MainFrame()) {
+        if (CPlanRuler* vertical = main->GetRuler(0)) vertical->TrackMouseY(y);
+        if (CPlanRuler* horizontal = main->GetRuler(1)) horizontal->TrackMouseX(x);
+    }
+    wxString position;
+    if (m_planAids.m_bGridShown) {
+        UpdateCursorOverlay(x, y);
+        float sx = 0.0f, sy = 0.0f;
+        ClientToMetres(m_snappedCursor.x, m_snappedCursor.y, sx, sy);
+        const int angle = m_planAids.m_nGridAngle;
+        if ((angle == 0 || angle == 90) && m_planAids.m_bSnapped && m_planAids.m_fGridSpacingX > 0.0f &&
+            m_planAids.m_fGridSpacingY > 0.0f) {
+            sx = RoundToStep(sx, m_planAids.m_fGridSpacingX);
+            sy = RoundToStep(sy, m_planAids.m_fGridSpacingY);
+        }
+        position = wxString::FromUTF8(text::Format("%.2fm , %.2fm", sx, sy));
+        if (!m_planAids.m_bSnapToGuideLines && !m_planAids.m_bSnapToElements) {
+            mx = sx;
+            my = sy;
+        }
+    } else {
+        position = wxString::FromUTF8(text::Format("%.2fm , %.2fm", mx, my));
+    }
+    auto* frame = wxDynamicCast(wxGetTopLevelParent(this), wxFrame);
+    if (wxStatusBar* bar = frame ? frame->GetStatusBar() : nullptr; bar && bar->GetFieldsCount() > 1)
+        bar->SetStatusText(position, 1);
+
+    const bool design = m_nMode == 1;
+    CCoordFrame& user = m_planAids.m_localFrame;
+    if (m_edit.frameOriginDrag && m_bLeftButtonHeld && design) {
+        user.SetOrigin(mx, my);
+        m_planAids.m_globalFrame.SetVector(mx, my);
+        SetBarField(kFieldGlobalX, Metres(mx));
+        SetBarField(kFieldGlobalY, Metres(my));
+        UpdateCursorOverlay(x, y);
+        Refresh();
+        return;
+    }
+    if (m_edit.axisTipDrag && m_bLeftButtonHeld && design) {
+        user.TurnTowards(mx, my);
+        Refresh();
+        SetBarField(kFieldAngle, wxString::FromUTF8(text::Format("%d", user.m_nAngle)));
+        return;
+    }
+    UpdateCursorOverlay(x, y);
+    if (!design) {
+        if (m_toolHooks.heightMove) m_toolHooks.heightMove(flags, wxPoint(x, y));
+        return;
+    }
+    if (m_nTool == kSelectTool) {
+        OnSelectMove(flags, x, y);
+    } else if (m_nTool == kGroupRectangleTool) {
+        if (!m_bLeftButtonHeld) return;
+        m_edit.rubberEnd = wxPoint(x, y);
+        m_overlay.Clear();
+        m_overlay.AddFocusRectangle(plansel::NormalisedRect(m_edit.pressPoint, m_edit.rubberEnd));
+        UpdateOverlay();
+    } else if (FollowsEveryMove(m_nTool) || (m_nTool == kSprayTool && m_bLeftButtonHeld)) {
+        if (m_toolHooks.toolMove) m_toolHooks.toolMove(m_nTool, flags, wxPoint(x, y));
+    }
+}
+
+void CVerdelView::OnSelectMove(int flags, int x, int y) {
+    if (GetDocument()->m_elements.CountSelected() == 1) m_edit.multiMove = false;
+    if (!m_bLeftButtonHeld) return;
+    if (m_nDragState != kDragNone) {
+        if (m_toolHooks.dragMove) m_toolHooks.dragMove(m_nDragState, flags, wxPoint(x, y));
+    } else if (m_toolHooks.lineDrag) {
+        m_toolHooks.lineDrag(flags, wxPoint(x, y));
+    }
+}
+
+// --- release --------------------------------------------------------------------------------
+
+void CVerdelView::OnLButtonUp(int, int x, int y) {
+    CVerdelDoc* doc = GetDocument();
+    if (g_bStartingUp || !doc || !m_bLeftButtonHeld) return;
+    m_bLeftButtonHeld = false;
+    m_edit.axisTipDrag = false;
+    if (HasCapture()) ReleaseMouse();
+    if (m_toolHooks.updatePaletteButtons) m_toolHooks.updatePaletteButtons();
+    if (m_nMode == 1) {
+        switch (m_nTool) {
+            case kSelectTool:
+                if (m_toolHooks.dragRelease) m_toolHooks.dragRelease(m_nDragState, wxPoint(x, y));
+                break;
+            case kGroupRectangleTool: {
+                m_edit.rubberEnd = wxPoint(x, y);
+                float x1 = 0.0f, y1 = 0.0f, x2 = 0.0f, y2 = 0.0f;
+                PlotCentred(m_edit.pressPoint, x1, y1);
+                PlotCentred(m_edit.rubberEnd, x2, y2);
+                doc->m_elements.SelectInRect(x1, y1, x2, y2);
+                m_nTool = kSelectTool;
+                m_overlay.Clear();
+                Render3D();
+                Refresh();
+                break;
+            }
+            case kSprayTool:
+            case kSinglePlantTool:
+            case kLandscapeTool:
+                doc->SetModifiedFlag();
+                break;
+            default: break;
+        }
+    }
+    m_rubberRect = wxRect();
+    m_nDragState = kDragNone;
+    m_edit.draggedObject = nullptr;
+    m_edit.draggedLabel = nullptr;
+    m_edit.multiMove = false;
+    m_edit.pressPoint = WorkingPoint(x, y);
+}
+
+// --- double click ---------------------------------------------------------------------------
+
+void CVerdelView::OnLButtonDblClk(int, int x, int y) {
+    if (g_bStartingUp || m_bSetupPending || !GetDocument()) return;
+    if (m_nMode != 1) {
+        if (m_toolHooks.heightDoubleClick) m_toolHooks.heightDoubleClick(wxPoint(x, y));
+        return;
+    }
+    switch (m_nTool) {
+        case kSelectTool: OnSelectDoubleClick(x, y); return;
+        case kFlowerBedTool:
+        case kRoadTool:
+        case kFenceTool:
+        case kWallTool:
+        case kHedgeTool:
+            m_edit.rubberEnd.x = 0;
+            [[fallthrough]];
+        case kPlantRowTool:
+            if (m_toolHooks.toolDoubleClick) m_toolHooks.toolDoubleClick(m_nTool, wxPoint(x, y));
+            return;
+        default: return;
+    }
+}
+
+void CVerdelView::OnSelectDoubleClick(int x, int y) {
+    CVerdelDoc* doc = GetDocument();
+    float px = 0.0f, py = 0.0f;
+    PlotCentred(WorkingPoint(x, y), px, py);
+    if (CPlanLabel* label = doc->m_labels.HitTest(px, py)) {
+        EndPressForDialog();
+        if (EditLabel(label) && m_toolHooks.updatePaletteButtons) m_toolHooks.updatePaletteButtons();
+        Refresh();
+        return;
+    }
+    CPlanElement* element = doc->m_elements.HitTest(px, py);
+    if (!element) return;
+    EndPressForDialog();
+    if (element->m_nKind == kKindFlowerBed && m_toolHooks.setBedClickPoint)
+        m_toolHooks.setBedClickPoint(*element, CPointF(px, py));
+    if (!element->IsLocked() && m_toolHooks.editProperties) m_toolHooks.editProperties(element->GetId());
+}
+
+void CVerdelView::EndPressForDialog() {
+    // The double click's own press holds the mouse; a dialog must not find it held, and the
+    // release that follows the dialog does nothing.
+    if (HasCapture()) ReleaseMouse();
+    m_bLeftButtonHeld = false;
+    m_nDragState = kDragNone;
+}
+
+// --- right button ---------------------------------------------------------------------------
+
+void CVerdelView::OnRButtonDown(int, int x, int y) {
+    if (g_bStartingUp) return;
+    m_constructionPoints.clear();
+    const bool guide = m_planAids.CancelUnfinishedGuideLine();
+    const bool dimension = m_planAids.CancelUnfinishedDimensionLine();
+    m_planAids.m_nLineTool = kNoLineTool;
+    if (guide || dimension) Refresh();
+    if (m_bLeftButtonHeld) return;
+    m_edit.pressPoint = wxPoint(x, y);
+    m_edit.rightButtonHeld = true;
+}
+
+void CVerdelView::OnRButtonUp(int flags, int x, int y) {
+    if (!m_edit.rightButtonHeld) return;
+    m_edit.rightButtonHeld = false;
+    if (m_toolHooks.rightRelease) {
+        m_toolHooks.rightRelease(flags, wxPoint(x, y));
+        return;
+    }
+    // Until the context menus come, the right button at least ends a design tool.
+    if (m_nMode == 1 && m_nTool != kSelectTool && m_nTool != kGroupRectangleTool) {
+        m_nTool = kSelectTool;
+        m_overlay.Clear();
+        UpdateOverlay();
+    }
+}
+
+// --- keys and deleting ----------------------------------------------------------------------
+
+void CVerdelView::OnKeyDown(int key) {
+    if (g_bStartingUp || key != WXK_DELETE || m_nMode != 1) return;
+    OnObjectDeleteSelected();
+    m_constructionPoints.clear();
+}
+
+void CVerdelView::OnObjectDeleteSelected() {
+    CVerdelDoc* doc = GetDocument();
+    if (!doc) return;
+    if (plan::DeleteSelected(*doc)) m_constructionPoints.clear();
+    Refresh();
+    Render3D();
+}
+
+void CVerdelView::DeleteElement(int id) {
+    if (CVerdelDoc* doc = GetDocument()) plan::DeleteElement(*doc, id);
+}

@@ -1,0 +1,2 @@
+#include "planview/CVerdelView.h"
+#include "platform/fs/Paths.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "controls/CPicture.h"
+#include "elements/CPlanElement.h"

@@ -1,0 +1,2 @@
+// The layer fixture (tests/layers): platform.
+#pragma once
