@@ -6,7 +6,8 @@
 The program's folders, from the bottom up (doc/architecture.md has the map). A folder may
 include its own headers, the folders of its own level and every folder of a lower level;
 anything else is a violation, and so are a quoted include that names no folder of the list
-and a source file outside the folders.
+and a source file outside the folders. An angle-bracket include counts when it names one of
+the folders (the folders are include roots, so <planview/CVerdelView.h> would compile).
 Exits 1 with one line per violation, 0 when the tree keeps the direction.
 """
 
@@ -24,7 +25,7 @@ LEVELS = [
     ("app", ["app"]),
 ]
 
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".inl")
 
 
@@ -58,8 +59,10 @@ def main(argv):
                     match = INCLUDE.match(line)
                     if not match:
                         continue
-                    included = match.group(1)
+                    included = match.group(1) or match.group(2)
                     target = included.split("/")[0] if "/" in included else None
+                    if match.group(2) is not None and target not in level_of:
+                        continue  # a system or library header
                     if target not in level_of:
                         violations.append(f"{shown}:{number}: {name} includes \"{included}\", "
                                           "which names no folder of the layers")

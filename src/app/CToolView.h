@@ -23,9 +23,9 @@ public:
 
     explicit CToolView(wxWindow* parent);
 
-    // Makes a panel's window as a child of the pane (a CPlanToolPane::PanelMaker); its best
-    // height is its designed height. A panel not built yet may be given as an empty maker.
-    // The project set-up: every panel made anew and open, whatever the previous toggles.
+    // The project set-up: every panel made anew and open, whatever the previous toggles. A
+    // panel's maker (CPlanToolPane::PanelMaker) makes its window as a child of the pane, whose
+    // best height is its designed height; a panel not built yet may be given as an empty maker.
     void InitPanels(const PanelMaker& panel3D, const PanelMaker& palette, const PanelMaker& coordinates,
                     CVerdelView* planView) override;
     // The plan reset: the panels' windows go, the headers stay until the next set-up.

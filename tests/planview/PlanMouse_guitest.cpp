@@ -15,6 +15,7 @@
 #include "planview/PlanSelection.h"
 #include "../support/TestSupport.h"
 #include "../support/NewPlant.h"
+#include "../support/RunningPlan.h"
 
 #include <gtest/gtest.h>
 #include <wx/testing.h>
@@ -44,24 +45,8 @@ private:
     wxString m_text;
 };
 
-class PlanMouse : public ::testing::Test {
+class PlanMouse : public testing_support::RunningPlan {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(wxTheApp->CallOnInit());
-        frame = wxGetApp().GetMainFrame();
-        doc = wxGetApp().GetDocument();
-        ASSERT_TRUE(frame && doc);
-        view = frame->GetPlanView();
-        ASSERT_NE(view, nullptr);
-        for (int i = 0; i < 500 && view->IsSetupPending(); ++i) Pump(10);
-        Pump(50);
-    }
-    void TearDown() override {
-        if (doc) doc->SetModifiedFlag(false);
-        if (wxGetApp().GetMainFrame()) wxGetApp().GetMainFrame()->Close(true);
-        Pump(50);
-    }
-
     void AddPlant(int species, float x, float z) {
         PlantRecord record;
         ASSERT_TRUE(g_plantCatalog.ReadRecordAt(g_plantCatalog.FindIndex(species), record)) << species;
@@ -112,9 +97,6 @@ protected:
     }
 
     testing_support::TempDir dir;
-    CMainFrame* frame = nullptr;
-    CVerdelDoc* doc = nullptr;
-    CVerdelView* view = nullptr;
     std::vector<CPlanObject*> plants;
 };
 

@@ -17,4 +17,5 @@ bool MakePlantPictures(const SampleContext& ctx);
 bool MakeGroundTextures(const SampleContext& ctx);
 bool MakeSkyPack(const SampleContext& ctx);
 bool MakeGroundCover(const SampleContext& ctx);
+bool MakeLandscape(const SampleContext& ctx);
 bool MakeMachineSettings(const SampleContext& ctx);

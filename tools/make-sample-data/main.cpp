@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
         MakeGroundTextures,
         MakeSkyPack,
         MakeGroundCover,
+        MakeLandscape,
         MakeMachineSettings,
     };
     for (Step step : steps)

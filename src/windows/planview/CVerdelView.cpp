@@ -8,6 +8,7 @@
 #include "planview/CLabelTextDlg.h"
 #include "planview/COffscreenDC.h"
 #include "planview/CPlotSizeDlg.h"
+#include "planview/CToolPalette.h"
 #include "planview/PlanAidsFileSections.h"
 #include "planview/PlanViewHost.h"
 #include "platform/text/Text.h"
@@ -33,7 +34,6 @@ namespace {
 constexpr int kMargin = 20;
 constexpr int kStartScrollSize = 200;
 constexpr float kSetupZoom = 0.2f;
-constexpr int kZoomTool = 11;
 // Wakes the idle tick now and then, so the automatic save comes due without asking for
 // endless idle time.
 constexpr int kWakeMs = 60 * 1000;
@@ -78,6 +78,7 @@ CVerdelView::CVerdelView(wxWindow* parent, CVerdelDoc* doc)
     m_wakeTimer.Start(kWakeMs);
     BindMouseEvents();
     BindViewCommands();
+    MakeTools();
 }
 
 CVerdelView::~CVerdelView() {
@@ -157,7 +158,7 @@ void CVerdelView::SetZoom(float zoom) {
     Refresh();
 }
 
-void CVerdelView::OnViewZoomIn() { m_nTool = kZoomTool; }
+void CVerdelView::OnViewZoomIn() { StartTool(kZoomInTool); }
 
 void CVerdelView::ZoomInAt(int x, int y) {
     ReadGeometryFromDocument();
@@ -200,7 +201,18 @@ void CVerdelView::Refresh(bool eraseBackground, const wxRect* rect) {
     wxScrolledWindow::Refresh(eraseBackground, rect);
 }
 
-void CVerdelView::UpdateOverlay() { wxScrolledWindow::Refresh(false); }
+void CVerdelView::UpdateOverlay() {
+    ComposeToolFeedback();
+    wxScrolledWindow::Refresh(false);
+}
+
+void CVerdelView::ComposeToolFeedback() {
+    // A tool keeps what it collected in metres: its feedback is given anew at this geometry.
+    if (PlanTool* tool = CurrentTool()) {
+        m_overlay.Clear();
+        tool->AddFeedback(m_overlay);
+    }
+}
 
 // --- paint ----------------------------------------------------------------------------------
 
@@ -250,6 +262,7 @@ void CVerdelView::OnPaint(wxPaintEvent&) {
         dc.Blit(area.x, area.y, area.width, area.height, &kept, 0, 0);
     }
     dc.SetDeviceOrigin(0, 0);
+    ComposeToolFeedback();
     m_overlay.Draw(dc);
     // Its texts make the dimension line being placed more than the overlay's shapes.
     if (m_planAids.m_nLineTool == kDimensionLine) m_planAids.DrawDimensionLineInProgress(dc, GetAidsViewport(), m_snappedCursor);
@@ -324,9 +337,15 @@ void CVerdelView::RunProjectSetup() {
                                 k3DWindowWidth, k3DWindowHeight);
     }
     if (m_bProjectWindowsWanted || m_bOpenProjectRequested || m_bSetupFollowsLoad) {
-        if (CPlanViewHost* frame = MainFrame(); frame && frame->GetToolView())
-            m_p3DProjectWindows->Create(wxGetTopLevelParent(this), *frame->GetToolView(), this, doc, {}, {}, {},
+        if (CPlanViewHost* frame = MainFrame(); frame && frame->GetToolView()) {
+            C3DControlPanel::Hooks hooks;
+            hooks.selectLandscapeTool = [this] { StartLandscapeTool(); };
+            hooks.updatePaletteButtons = [this] { UpdatePaletteButtons(); };
+            const auto palette = [this](wxWindow* parent) -> wxWindow* { return new CToolPalette(parent, *this); };
+            m_p3DProjectWindows->Create(wxGetTopLevelParent(this), *frame->GetToolView(), this, doc, palette, {},
+                                        std::move(hooks),
                                         [this] { return m_nMode == 1; });
+        }
         OnViewShowAll();
         doc->ComputeHeightField();
         doc->ApplyHeightAreas();
@@ -352,6 +371,7 @@ void CVerdelView::RunProjectSetup() {
 void CVerdelView::InitProjectView() {
     CVerdelDoc* doc = GetDocument();
     if (!doc) return;
+    CancelTools();
     m_nTool = 0;
     LoadDisplaySettings();
     // Whatever brought the project in, a file that was read keeps what the reader filled in.
@@ -526,7 +546,7 @@ const wxCursor& CVerdelView::GetToolCursor(int tool) const {
         case 2:
         case 13: return m_cursors[2];
         case 6: return m_cursors[4];
-        case kZoomTool: return m_cursors[3];
+        case kZoomInTool: return m_cursors[3];
         default: return tool > 13 || tool < 0 ? m_cursors[0] : m_cursors[1];
     }
 }

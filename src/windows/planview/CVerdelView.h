@@ -20,6 +20,7 @@
 #include "planview/CPlanOverlay.h"
 #include "planview/PlanCamera.h"
 #include "planview/PlanEditState.h"
+#include "planview/PlanTool.h"
 #include "planview/PlanViewport.h"
 
 #include <wx/bitmap.h>
@@ -28,6 +29,7 @@
 #include <wx/scrolwin.h>
 #include <wx/string.h>
 #include <wx/timer.h>
+#include <wx/weakref.h>
 
 #include <array>
 #include <functional>
@@ -38,6 +40,7 @@ class C3DProjectWindows;
 class CPlanViewHost;
 class CPlanLabel;
 class CPlotSizeDlg;
+class CToolPalette;
 class CVerdelDoc;
 class wxDC;
 class wxKeyEvent;
@@ -146,12 +149,48 @@ public:
     void OnObjectDeleteSelected();
     // One element as one undo step; the caller repaints.
     void DeleteElement(int id);
-    void StartGroupSelectionTool() { m_nTool = 6; }
+    // The tool starters, as the tool palette and the 3D control panel call them. Each ends the
+    // tool before it and does nothing outside design mode, except the line-length tool; the
+    // spray and single-plant tools ask for their plant first and start only on OK.
+    void StartFlowerBedTool() { StartTool(kFlowerBedTool); }
+    void StartRoadTool() { StartTool(kRoadTool); }
+    void StartFenceTool() { StartTool(kFenceTool); }
+    void StartPlantRowTool() { StartTool(kPlantRowTool); }
+    void StartGroupSelectionTool() { StartTool(kGroupRectangleTool); }
+    void StartSprayTool() { StartTool(kSprayTool); }
+    void StartSinglePlantTool() { StartTool(kSinglePlantTool); }
+    void StartWallTool() { StartTool(kWallTool); }
+    void StartHedgeTool() { StartTool(kHedgeTool); }
+    void StartLandscapeTool() { StartTool(kLandscapeTool); }
+    void StartLineLengthTool() { StartTool(kLineLengthTool); }
+    // True when the tool is now the current one.
+    bool StartTool(int tool);
+    // The current tool ends without finishing; `next` becomes the tool.
+    void EndTool(int next = kSelectTool);
+    // The tool object of a tool number; null for the select and height-line tools.
+    PlanTool* GetTool(int tool) const;
+    PlanTool* CurrentTool() const { return GetTool(m_nTool); }
     // The cursor after snapping, kept in m_snappedCursor: the grid point it snaps to while
     // the grid is shown, else the mouse.
     void UpdateCursorOverlay(int x, int y);
     // Where a message acts: the snapped cursor while the grid is shown, else the mouse.
     wxPoint WorkingPoint(int x, int y) const;
+    // A client point moved one pixel inside the plot's pixel rectangle.
+    wxPoint ClampIntoPlot(wxPoint client) const;
+    // Client pixels and plan metres (from the plot's corner) at the present zoom and scroll;
+    // plot-centred metres, as elements keep them.
+    CPointF ClientToPlan(wxPoint client) const;
+    wxPoint PlanToClient(const CPointF& metres) const;
+    CPointF PlanToPlotCentred(const CPointF& metres) const;
+    // The press of the left button has ended for a dialog or a message box: the mouse is let
+    // go, and the release that follows does nothing.
+    void EndPressForDialog();
+    void Render3D();
+    void RefreshScene3D();
+    // The tool palette of this project, while its window exists.
+    void SetToolPalette(CToolPalette* palette);
+    CToolPalette* GetToolPalette() const;
+    void UpdatePaletteButtons();
     void SetToolHooks(PlanToolHooks hooks) { m_toolHooks = std::move(hooks); }
     PlanToolHooks& GetToolHooks() { return m_toolHooks; }
     PlanEditState m_edit;
@@ -188,7 +227,8 @@ public:
     wxString m_strDragText;
     int m_nDragIndex = 0;
     bool m_bSetupFollowsLoad = false;
-    CPointFArray m_constructionPoints;  // client pixels of the bed, road, fence or wall being drawn
+    // The bed, road, fence or wall being drawn, in plan metres from the plot's corner.
+    CPointFArray m_constructionPoints;
     bool m_bElementsShown = true;
     int m_nBackgroundShown = 1;
     bool m_bContourLinesShown = true;
@@ -223,6 +263,7 @@ private:
     void ReadGeometryFromDocument();
     // A message of the drawing code, shown right after the paint that raised it.
     void PostMessage(const wxString& text);
+    void ComposeToolFeedback();
 
     CVerdelDoc* m_pDoc;
     PlanGeometry m_geometry;
@@ -267,11 +308,15 @@ private:
     void OnEmptyPlanPress();
     void OnSelectMove(int flags, int x, int y);
     void OnSelectDoubleClick(int x, int y);
-    void EndPressForDialog();
     void ShowPositionOnBar(float x, float y);
     void SetBarField(int field, const wxString& text);
     void EnableLocalFrameButton();
     void PlotCentred(wxPoint client, float& x, float& y) const;
-    void Render3D();
     PlanToolHooks m_toolHooks;
+    // CVerdelViewTools.cpp.
+    void MakeTools();
+    // Every tool drops what it collected (a project set-up).
+    void CancelTools();
+    std::array<std::unique_ptr<PlanTool>, kToolCount> m_tools;
+    wxWeakRef<CToolPalette> m_pPalette;
 };

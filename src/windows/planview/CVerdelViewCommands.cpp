@@ -6,7 +6,7 @@
 #include "document/CUndoRecord.h"
 #include "document/CVerdelDoc.h"
 #include "planview/PlanViewHost.h"
-#include "platform/ui/GuiState.h"
+#include "platform/ui/MessageBox.h"
 #include "resources/CommandIds.h"
 #include "view3d/C3DProjectWindows.h"
 

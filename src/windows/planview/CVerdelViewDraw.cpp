@@ -68,11 +68,9 @@ void CVerdelView::DrawDesignPlan(wxDC& dc, const wxRect& area, bool printing) {
         DrawHeightPoints(dc);
         DrawContourDots(dc, area);
     }
-    if (m_constructionPoints.size() >= 2) {
+    if (m_nTool == kFlowerBedTool && m_constructionPoints.size() >= 2) {
         std::vector<wxPoint> outline;
-        const wxPoint scroll = GetViewStart();
-        for (const CPointF& p : m_constructionPoints)
-            outline.emplace_back(static_cast<int>(p.x) + scroll.x, static_cast<int>(p.y) + scroll.y);
+        for (const CPointF& p : m_constructionPoints) outline.push_back(MetresToLogical(p.x, p.y));
         dc.SetPen(wxPen(*wxBLACK, 1));
         dc.SetBrush(wxBrush(wxColour(0, 255, 0)));
         dc.DrawPolygon(static_cast<int>(outline.size()), outline.data());

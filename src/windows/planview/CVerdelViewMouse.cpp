@@ -1,7 +1,7 @@
 // The plan view's mouse and keys: presses, moves, releases and double clicks routed by mode and
 // tool, the select tool's picking (frame origin and axis tips, labels, the camera marker,
-// elements) and the group rectangle, and deleting. The drawing tools, the drags, the height
-// editor and the right button's release are handed on through the tool hooks.
+// elements), and deleting. Every other tool is a PlanTool object; the drags, the height editor
+// and the context menus are handed on through the tool hooks.
 #include "planview/CVerdelView.h"
 
 #include "document/CPlanLabel.h"
@@ -23,21 +23,6 @@
 
 namespace {
 
-constexpr int kSelectTool = 0;
-constexpr int kFlowerBedTool = 1;
-constexpr int kHeightLineTool = 2;
-constexpr int kRoadTool = 3;
-constexpr int kFenceTool = 4;
-constexpr int kPlantRowTool = 5;
-constexpr int kGroupRectangleTool = 6;
-constexpr int kSprayTool = 7;
-constexpr int kSinglePlantTool = 8;
-constexpr int kWallTool = 9;
-constexpr int kHedgeTool = 10;
-constexpr int kZoomInTool = 11;
-constexpr int kLandscapeTool = 12;
-constexpr int kLineLengthTool = 13;
-
 int FlagsOf(const wxMouseEvent& event) {
     int flags = 0;
     if (event.LeftIsDown()) flags |= plansel::kLeftButton;
@@ -48,21 +33,6 @@ int FlagsOf(const wxMouseEvent& event) {
 }
 
 wxString Metres(float value) { return wxString::FromUTF8(text::Format("%.2f", value)); }
-
-// The tools whose feedback follows the mouse with or without the button.
-bool FollowsEveryMove(int tool) {
-    switch (tool) {
-        case kFlowerBedTool:
-        case kRoadTool:
-        case kFenceTool:
-        case kPlantRowTool:
-        case kWallTool:
-        case kHedgeTool:
-        case kLineLengthTool:
-            return true;
-        default: return false;
-    }
-}
 
 }  // namespace
 
@@ -127,7 +97,30 @@ void CVerdelView::UpdateCursorOverlay(int x, int y) {
     m_snappedCursor = m_planAids.m_bGridShown ? m_planAids.SnapToGrid(wxPoint(x, y), GetAidsViewport()) : wxPoint(x, y);
 }
 
+wxPoint CVerdelView::ClampIntoPlot(wxPoint client) const {
+    const CVerdelDoc* doc = GetDocument();
+    if (!doc) return client;
+    return plansel::ClampIntoPlot(client, GetViewStart(), doc->m_nMarginX, doc->m_nMarginY, doc->m_nPlotWidthPx,
+                                  doc->m_nPlotLengthPx);
+}
+
+CPointF CVerdelView::ClientToPlan(wxPoint client) const {
+    CPointF p;
+    ClientToMetres(client.x, client.y, p.x, p.y);
+    return p;
+}
+
+wxPoint CVerdelView::PlanToClient(const CPointF& metres) const { return MetresToClient(metres.x, metres.y); }
+
+CPointF CVerdelView::PlanToPlotCentred(const CPointF& metres) const {
+    const CVerdelDoc* doc = GetDocument();
+    if (!doc) return metres;
+    return CPointF(metres.x - doc->m_fPlotWidth / 2, metres.y - doc->m_fPlotLength / 2);
+}
+
 void CVerdelView::Render3D() { m_p3DProjectWindows->Host().Render(); }
+
+void CVerdelView::RefreshScene3D() { m_p3DProjectWindows->Host().RefreshScene(); }
 
 void CVerdelView::SetBarField(int field, const wxString& text) {
     if (m_toolHooks.setField) m_toolHooks.setField(field, text);
@@ -168,27 +161,16 @@ void CVerdelView::OnLButtonDown(int flags, int x, int y) {
     } else if (m_nTool == kHeightLineTool) {
         if (m_toolHooks.heightPress) m_toolHooks.heightPress(flags, wxPoint(x, y));
     } else if (m_nTool == kZoomInTool || m_nTool == kLineLengthTool) {
+        // These two work in the height editor as well.
         endedEarly = OnDesignPress(flags, x, y);
     }
     if (!endedEarly) EnableLocalFrameButton();
 }
 
 bool CVerdelView::OnDesignPress(int flags, int x, int y) {
-    switch (m_nTool) {
-        case kSelectTool: return OnSelectPress(flags, x, y);
-        case kGroupRectangleTool:
-            m_edit.rubberStart = m_edit.rubberEnd = m_edit.pressPoint = wxPoint(x, y);
-            return false;
-        case kZoomInTool:
-            // Its message box must not find the mouse held by the plan.
-            if (HasCapture()) ReleaseMouse();
-            ZoomInAt(x, y);
-            return false;
-        default:
-            if (m_nTool > 0 && m_nTool <= kLineLengthTool && m_toolHooks.toolPress)
-                m_toolHooks.toolPress(m_nTool, flags, wxPoint(x, y));
-            return false;
-    }
+    if (m_nTool == kSelectTool) return OnSelectPress(flags, x, y);
+    if (PlanTool* tool = CurrentTool()) tool->OnPress(flags, wxPoint(x, y));
+    return false;
 }
 
 bool CVerdelView::OnSelectPress(int flags, int x, int y) {
@@ -404,20 +386,15 @@ void CVerdelView::OnMouseMove(int flags, int x, int y) {
         return;
     }
     UpdateCursorOverlay(x, y);
-    if (!design) {
+    PlanTool* tool = CurrentTool();
+    if (!design && m_nTool != kLineLengthTool) {
         if (m_toolHooks.heightMove) m_toolHooks.heightMove(flags, wxPoint(x, y));
         return;
     }
     if (m_nTool == kSelectTool) {
         OnSelectMove(flags, x, y);
-    } else if (m_nTool == kGroupRectangleTool) {
-        if (!m_bLeftButtonHeld) return;
-        m_edit.rubberEnd = wxPoint(x, y);
-        m_overlay.Clear();
-        m_overlay.AddFocusRectangle(plansel::NormalisedRect(m_edit.pressPoint, m_edit.rubberEnd));
-        UpdateOverlay();
-    } else if (FollowsEveryMove(m_nTool) || (m_nTool == kSprayTool && m_bLeftButtonHeld)) {
-        if (m_toolHooks.toolMove) m_toolHooks.toolMove(m_nTool, flags, wxPoint(x, y));
+    } else if (tool && (tool->FollowsEveryMove() || m_bLeftButtonHeld)) {
+        tool->OnMove(flags, wxPoint(x, y));
     }
 }
 
@@ -439,30 +416,12 @@ void CVerdelView::OnLButtonUp(int, int x, int y) {
     m_bLeftButtonHeld = false;
     m_edit.axisTipDrag = false;
     if (HasCapture()) ReleaseMouse();
-    if (m_toolHooks.updatePaletteButtons) m_toolHooks.updatePaletteButtons();
+    UpdatePaletteButtons();
     if (m_nMode == 1) {
-        switch (m_nTool) {
-            case kSelectTool:
-                if (m_toolHooks.dragRelease) m_toolHooks.dragRelease(m_nDragState, wxPoint(x, y));
-                break;
-            case kGroupRectangleTool: {
-                m_edit.rubberEnd = wxPoint(x, y);
-                float x1 = 0.0f, y1 = 0.0f, x2 = 0.0f, y2 = 0.0f;
-                PlotCentred(m_edit.pressPoint, x1, y1);
-                PlotCentred(m_edit.rubberEnd, x2, y2);
-                doc->m_elements.SelectInRect(x1, y1, x2, y2);
-                m_nTool = kSelectTool;
-                m_overlay.Clear();
-                Render3D();
-                Refresh();
-                break;
-            }
-            case kSprayTool:
-            case kSinglePlantTool:
-            case kLandscapeTool:
-                doc->SetModifiedFlag();
-                break;
-            default: break;
+        if (m_nTool == kSelectTool) {
+            if (m_toolHooks.dragRelease) m_toolHooks.dragRelease(m_nDragState, wxPoint(x, y));
+        } else if (PlanTool* tool = CurrentTool()) {
+            tool->OnRelease(wxPoint(x, y));
         }
     }
     m_rubberRect = wxRect();
@@ -481,20 +440,8 @@ void CVerdelView::OnLButtonDblClk(int, int x, int y) {
         if (m_toolHooks.heightDoubleClick) m_toolHooks.heightDoubleClick(wxPoint(x, y));
         return;
     }
-    switch (m_nTool) {
-        case kSelectTool: OnSelectDoubleClick(x, y); return;
-        case kFlowerBedTool:
-        case kRoadTool:
-        case kFenceTool:
-        case kWallTool:
-        case kHedgeTool:
-            m_edit.rubberEnd.x = 0;
-            [[fallthrough]];
-        case kPlantRowTool:
-            if (m_toolHooks.toolDoubleClick) m_toolHooks.toolDoubleClick(m_nTool, wxPoint(x, y));
-            return;
-        default: return;
-    }
+    if (m_nTool == kSelectTool) OnSelectDoubleClick(x, y);
+    else if (PlanTool* tool = CurrentTool()) tool->OnDoubleClick(wxPoint(x, y));
 }
 
 void CVerdelView::OnSelectDoubleClick(int x, int y) {
@@ -503,7 +450,7 @@ void CVerdelView::OnSelectDoubleClick(int x, int y) {
     PlotCentred(WorkingPoint(x, y), px, py);
     if (CPlanLabel* label = doc->m_labels.HitTest(px, py)) {
         EndPressForDialog();
-        if (EditLabel(label) && m_toolHooks.updatePaletteButtons) m_toolHooks.updatePaletteButtons();
+        if (EditLabel(label)) UpdatePaletteButtons();
         Refresh();
         return;
     }
@@ -538,18 +485,19 @@ void CVerdelView::OnRButtonDown(int, int x, int y) {
 }
 
 void CVerdelView::OnRButtonUp(int flags, int x, int y) {
-    if (!m_edit.rightButtonHeld) return;
+    if (g_bStartingUp || !m_edit.rightButtonHeld) return;
     m_edit.rightButtonHeld = false;
-    if (m_toolHooks.rightRelease) {
-        m_toolHooks.rightRelease(flags, wxPoint(x, y));
+    // The right button ends a drawing or placement tool; with the select, height-line or group
+    // rectangle tool it opens the context menu.
+    if (m_nMode == 1 && m_nTool != kSelectTool && m_nTool != kGroupRectangleTool && CurrentTool()) {
+        EndTool();
         return;
     }
-    // Until the context menus come, the right button at least ends a design tool.
-    if (m_nMode == 1 && m_nTool != kSelectTool && m_nTool != kGroupRectangleTool) {
-        m_nTool = kSelectTool;
-        m_overlay.Clear();
-        UpdateOverlay();
+    if (m_nMode != 1 && CurrentTool()) {
+        EndTool(kHeightLineTool);
+        return;
     }
+    if (m_toolHooks.rightRelease) m_toolHooks.rightRelease(flags, wxPoint(x, y));
 }
 
 // --- keys and deleting ----------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // What the plan view's mouse handling keeps between one message and the next (client pixels
-// unless metres are said), and the hooks through which it hands events to the tools, drags,
-// menus and panels that are built elsewhere. Every hook may be empty: the event then does
+// unless metres are said), and the hooks through which it hands events to the drags, the
+// height editor, menus and panels that are built elsewhere (the drawing tools are PlanTool
+// objects). Every hook may be empty: the event then does
 // nothing more.
 #pragma once
 
@@ -67,11 +68,6 @@ enum CoordinatesField : int {
 };
 
 struct PlanToolHooks {
-    // The drawing and placement tools (1, 3, 4, 5, 7, 8, 9, 10, 12, 13): a press, a move (with
-    // or without the button), a double click that finishes what they draw.
-    std::function<void(int tool, int flags, wxPoint mouse)> toolPress;
-    std::function<void(int tool, int flags, wxPoint mouse)> toolMove;
-    std::function<void(int tool, wxPoint mouse)> toolDoubleClick;
     // The select tool's drags: a move with the button held in a drag state, the release that
     // commits it, and the move of a guide or dimension line point without a drag.
     std::function<void(int dragState, int flags, wxPoint mouse)> dragMove;
@@ -90,8 +86,7 @@ struct PlanToolHooks {
     std::function<CPointFArray(CPlanElement& polyline)> vertices;
     std::function<int(CPlanElement& polyline)> selectedVertex;
     std::function<void(CPlanElement& polyline, int index)> selectVertex;
-    // The coordinates bar and the tool palette.
+    // The coordinates bar.
     std::function<void(int field, const wxString& text)> setField;
     std::function<void(int control, bool enable)> enableControl;
-    std::function<void()> updatePaletteButtons;
 };
