@@ -15,10 +15,13 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/filefn.h>
+#include <wx/frame.h>
+#include <wx/statbmp.h>
 #include <wx/testing.h>
 
 #include <chrono>
 #include <filesystem>
+#include <set>
 #include <thread>
 
 namespace {
@@ -115,6 +118,49 @@ TEST_F(Programs, HouseDesignerNeedsItsFolderAndStartsAfterTheNotice) {
     EXPECT_FALSE(AppearsSoon(marks / "started"));
     wxTEST_DIALOG(Command(ids::ID_HOUSE_DESIGNER), wxExpectDismissableModal<CHouseExportInfoDlg>(wxID_OK));
     EXPECT_TRUE(AppearsSoon(marks / "started"));
+}
+
+// The distinct colours of a picture.
+size_t ColourCount(const wxBitmap& bitmap) {
+    const wxImage image = bitmap.ConvertToImage();
+    std::set<unsigned long> colours;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            colours.insert((unsigned long)image.GetRed(x, y) << 16 | image.GetGreen(x, y) << 8 | image.GetBlue(x, y));
+    return colours.size();
+}
+
+TEST(HouseProgramNotices, ShowTheirPictures) {
+    wxFrame parent(nullptr, wxID_ANY, "Hortivo");
+    CHouseExportInfoDlg info(&parent);
+    CHouseProgramNoticeDlg notice(&parent);
+    const struct {
+        wxDialog* dialog;
+        const char* textBefore;  // the line the picture follows, or none
+        wxSize size;
+    } cases[] = {
+        {&info, "z poziomego paska narzędzi.", wxSize(32, 32)},
+        {&notice, nullptr, wxSize(120, 90)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog->GetTitle().utf8_string());
+        const wxWindowList& children = c.dialog->GetChildren();
+        wxStaticBitmap* picture = nullptr;
+        wxWindow* before = nullptr;
+        for (wxWindow* child : children) {
+            if ((picture = dynamic_cast<wxStaticBitmap*>(child))) break;
+            before = child;
+        }
+        ASSERT_NE(picture, nullptr);
+        const wxBitmap bitmap = picture->GetBitmap();
+        ASSERT_TRUE(bitmap.IsOk());
+        EXPECT_EQ(bitmap.GetSize(), c.size);
+        EXPECT_GE(ColourCount(bitmap), 4u) << "a drawn picture, not a blank";
+        if (c.textBefore) {
+            ASSERT_NE(before, nullptr);
+            EXPECT_EQ(before->GetLabel(), wxString::FromUTF8(c.textBefore));
+        }
+    }
 }
 
 }  // namespace

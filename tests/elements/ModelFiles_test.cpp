@@ -45,8 +45,9 @@ protected:
     }
 
     // Reads one model block naming `path`; the element it appended, or null.
-    CPlanObject* ReadModelBlock(const std::string& path, int type = kTypeModel) {
-        const projectfile::Lines lines = {path, "1.000000 0.000000 2.000000", "4.000000 1.000000 4.000000",
+    CPlanObject* ReadModelBlock(const std::string& path, int type = kTypeModel,
+                                const std::string& size = "4.000000 1.000000 4.000000") {
+        const projectfile::Lines lines = {path, "1.000000 0.000000 2.000000", size,
                                           "0.000000 0.000000 1.000000", "0.000000", "0", "0"};
         size_t pos = 0;
         const int before = doc.m_elements.GetCount();
@@ -113,6 +114,79 @@ TEST_F(ModelFilesTest, GroundCoverPlantsCloneThePackedPrototype) {
     EXPECT_EQ(ivy->m_pTexturedMesh->GetFaceCount(), 12u);
     EXPECT_EQ(ivy->m_outline, prototype->m_outline);
     EXPECT_FALSE(ivy->m_outline.empty());
+}
+
+TEST_F(ModelFilesTest, ThePrototypesModelTextureGoesBackToTheCache) {
+    Pack("GRZADKA_opt.wrc", {{"GRZADKA_opt.wrl", BoxModel("Ziemia.bmp")}, {"ziemia.bmp", Bmp()}});
+    CPlanObject* ivy = AddPlant(Species(kIvy), 3, 3);
+    ASSERT_NE(CPlanObject::GetGroundCoverPrototype(), nullptr);
+    ASSERT_EQ(CPlanObject::GetGroundCoverPrototype()->m_textureNames.size(), 1u);
+    EXPECT_GE(g_textureCache.Count(), 2u);  // the model's texture and the ivy's picture
+    doc.m_elements.RemoveById(ivy->GetId());
+    CPlanObject::DeleteGroundCoverPrototype();
+    EXPECT_EQ(g_textureCache.Count(), 0u);
+}
+
+TEST_F(ModelFilesTest, APlaneWithoutDepthCanBeHitAndKeepsItsSize) {
+    // A picture standing upright: 2 m wide, 2 m high, no depth.
+    testing_support::VrmlBox plane;
+    plane.max[0] = plane.max[1] = 2;
+    plane.max[2] = 0;
+    objects.Write("photos/zdjecie.wrl", testing_support::VrmlFile({testing_support::VrmlBoxShape(plane)}));
+    doc.m_fPixelsPerMetre = 100.0f;
+    doc.m_nPlotWidthPx = doc.m_nPlotLengthPx = 5000;
+    // Scaled to 4 m wide, still without depth, at (1, 2).
+    CPlanObject* photo = ReadModelBlock("\\photos\\zdjecie.wrl", kTypeModel, "4.000000 2.000000 0.000000");
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(photo->m_modelExtent[2], 0.0f);
+    EXPECT_EQ(photo->GetSize(), rm::Vector(4, 2, 0));
+    struct Case {
+        float x, y;
+        bool hit;
+    } const cases[] = {
+        {1.0f, 2.0f, true}, {2.8f, 2.0f, true}, {-0.8f, 2.04f, true},  // along the plane, 4 m
+        {3.5f, 2.0f, false}, {1.0f, 2.5f, false}, {1.0f, 1.5f, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(photo->HitTest(c.x, c.y), c.hit) << c.x << ", " << c.y;
+
+    // A depth is no size for a model that has depth.
+    objects.Write("furniture/lawka.wrl", BoxModel());
+    CPlanObject* bench = ReadModelBlock("\\furniture\\lawka.wrl");
+    ASSERT_TRUE(bench);
+    bench->SetSize(2, 2, 0);
+    EXPECT_EQ(bench->GetSize(), rm::Vector(4, 1, 4));
+}
+
+TEST_F(ModelFilesTest, ALampsColourIsWrittenAsTheLightsThirtyTwoBitValue) {
+    objects.Write("lamps/lampa.wrl", BoxModel());
+    const struct {
+        const char* read;
+        const char* written;
+        unsigned light;
+    } cases[] = {
+        {"0.500000 ff8000", "0.500000 ffff8000", 0xFFFF8000u},    // as older files have it
+        {"0.250000 ffffffff", "0.250000 ffffffff", 0xFFFFFFFFu},  // as the design writes it
+        {"1.000000 ff0000ff", "1.000000 ff0000ff", 0xFF0000FFu},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.read);
+        const projectfile::Lines lines = {"\\lamps\\lampa.wrl", c.read, "1.000000 0.000000 2.000000",
+                                          "4.000000 1.000000 4.000000", "0.000000 0.000000 1.000000", "0.000000",
+                                          "0", "0"};
+        size_t pos = 0;
+        ElementBlock block{doc, lines, pos, kKindObject, kTypeLamp};
+        CPlanObject::ReadBlock(block);
+        ASSERT_EQ(doc.m_elements.GetCount(), 1);
+        auto* lamp = dynamic_cast<CPlanObject*>(doc.m_elements.GetAt(0));
+        ASSERT_TRUE(lamp);
+        ASSERT_GE(lamp->m_pFrame->GetChildren().size(), 2u);
+        EXPECT_EQ(lamp->m_pFrame->GetChildren()[1]->GetLights().front()->GetColor(), c.light);
+        std::vector<std::string> saved;
+        lamp->Save(saved);
+        ASSERT_GE(saved.size(), 4u);
+        EXPECT_EQ(saved[3], c.written);
+        doc.m_elements.RemoveAll();
+    }
 }
 
 TEST_F(ModelFilesTest, ADamagedGroundCoverModelSaysSo) {

@@ -22,7 +22,7 @@ TEST(PlantSeasons, BloomMonthsOfFloweringTimes) {
         {"", -1, -1},
         {"  kwiecień - maj", 4, 5},
         {"wrzesień - październik", 9, 10},
-        {"listopad - luty", 11, 2},       // over the new year: never matches a month
+        {"listopad - luty", 11, 2},       // over the new year
         {"maj - początek", 5, -1},
         {"wiosna", 0, 0},
     };
@@ -67,6 +67,8 @@ TEST(PlantSeasons, PlantKindAndPictureNames) {
         {"bylina", "", "", false, false},     {"zielne", "", "czerwony", true, false},
         {"byliny", "trawa", "", true, true},  {"drzewiaste", "warzywa", "", false, false},
         {"drzewiaste", "", "", true, true},   {"zielne ", "", "", true, true},
+        // The catalogue's own group word for grasses.
+        {"zielne", "trawy", "", true, true},  {"zielne", "trawy ozdobne", "", false, false},
     };
     r.m_bSeasonalPictures = 1;
     r.m_strGroundCover = "0.2";
@@ -96,7 +98,12 @@ TEST(PlantSeasons, PictureOfTheMonth) {
         {kFlatPicture, 11, -1, -1, &all, kAutumn},    {kFlatPicture, 11, -1, -1, &summerOnly, -1},
         {kFlatPicture, 1, -1, -1, &summerOnly, -1},   {kGroundCover, 12, -1, -1, &all, kWinter},
         {kGroundCover, 4, -1, -1, &summerOnly, kSummer}, {kSinglePicture, 1, 5, 5, &summerOnly, kSummer},
-        {kCrossedQuads, 1, 11, 2, &all, kWinter},     // a period over the new year never matches
+        // A period over the new year blooms from its first month through December and on
+        // from January to its last; without a last month it never wraps.
+        {kCrossedQuads, 11, 11, 2, &all, kBloom},     {kCrossedQuads, 1, 11, 2, &all, kBloom},
+        {kCrossedQuads, 2, 11, 2, &all, kBloom},      {kCrossedQuads, 3, 11, 2, &all, kWinter},
+        {kCrossedQuads, 10, 11, 2, &all, kAutumn},    {kFlatPicture, 12, 12, 3, &summerOnly, kBloom},
+        {kCrossedQuads, 7, 5, -1, &all, kSummer},     {kCrossedQuads, 5, 5, -1, &all, kSummer},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ChoosePicture(c.kind, c.month, c.from, c.to, *c.names), c.picture)
@@ -170,6 +177,36 @@ TEST_F(PlantSeasonTextures, APerennialSinksOutOfSightFromOctoberToMarch) {
     const rm::TexturePtr flat = coneflower->m_pBillboard->GetGroupTexture(coneflower->m_nFlatGroup);
     ASSERT_NE(Cached("plants.dat", "echinacea_purpurea_hor.bmp"), nullptr);
     EXPECT_EQ(flat, Cached("plants.dat", "echinacea_purpurea_hor.bmp")->Texture());
+}
+
+TEST_F(PlantSeasonTextures, WinterBloomersOfTheSampleCatalogueBloomInJanuary) {
+    struct Case {
+        int id;
+        int month;
+        int picture;
+    } const cases[] = {
+        {330, 1, kBloom}, {330, 12, kBloom}, {330, 4, kSummer},   // Helleborus niger, December to March
+        {310, 1, kBloom}, {310, 11, kBloom}, {310, 10, kAutumn},  // Jasminum nudiflorum, November to March
+    };
+    for (const Case& c : cases) {
+        doc.m_nMonth = c.month;
+        CPlanObject* plant = AddPlant(Species(c.id), 0, 0);
+        EXPECT_EQ(ChoosePicture(plant->m_nPlantKind, c.month, plant->m_nBloomFrom, plant->m_nBloomTo,
+                                plant->m_textureNames),
+                  c.picture)
+            << c.id << " in month " << c.month;
+        doc.m_elements.RemoveById(plant->GetId());
+    }
+}
+
+TEST_F(PlantSeasonTextures, SampleGrassesKeepTheirWinterPicture) {
+    doc.m_nMonth = 1;
+    // Stipa pennata: a grass of the catalogue with a flat picture that dies back.
+    CPlanObject* grass = AddPlant(Species(430), 0, 0);
+    ASSERT_EQ(grass->m_nPlantKind, kFlatPicture);
+    EXPECT_EQ(grass->m_fSeasonOffset, 0.0f);
+    ASSERT_NE(Cached("plants.dat", "stipa_pennata_w.bmp"), nullptr);
+    EXPECT_EQ(QuadTexture(*grass), Cached("plants.dat", "stipa_pennata_w.bmp")->Texture());
 }
 
 TEST_F(PlantSeasonTextures, AMissingPictureLeavesTheQuadsUntextured) {

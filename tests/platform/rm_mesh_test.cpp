@@ -151,4 +151,38 @@ TEST(RmTexture, KeepsItsOwnPixelsAndReReadsThemWhenTold) {
     EXPECT_EQ(tex->Pixels()[1], 0x00123456u);
 }
 
+TEST(RmTexture, HiddenTexelsTakeTheColourOfTheVisibleOnesBesideThem) {
+    // A 4 x 3 picture on the black key: a green texel and a red one at the left; texel (3, 1)
+    // is next to the red one only across the picture's edge, as the texture repeats.
+    constexpr std::uint32_t G = 0x00C800, R = 0xC80000;
+    std::uint32_t pixels[12] = {0, 0, 0, 0,  //
+                                R, G, 0, 0,  //
+                                0, 0, 0, 0};
+    rm::Image image{4, 3, pixels};
+    auto tex = rm::Root().CreateTexture(image);
+    tex->SetDecalTransparency(true);
+    const std::vector<std::uint8_t> bytes = tex->UploadBytes();
+    auto rgba = [&bytes](int x, int y) {
+        const std::size_t i = 4 * (std::size_t(y) * 4 + x);
+        return std::vector<int>{bytes[i], bytes[i + 1], bytes[i + 2], bytes[i + 3]};
+    };
+    struct Case {
+        int x, y;
+        std::vector<int> expected;
+    } const cases[] = {
+        {0, 1, {0xC8, 0, 0, 255}},         // visible texels keep their colour
+        {1, 1, {0, 0xC8, 0, 255}},
+        {2, 1, {0, 0xC8, 0, 0}},           // beside the green one only
+        {1, 0, {0x64, 0x64, 0, 0}},        // beside both: their mean
+        {3, 1, {0xC8, 0, 0, 0}},           // beside the red one across the edge
+        {0, 2, {0x64, 0x64, 0, 0}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(rgba(c.x, c.y), c.expected) << c.x << ", " << c.y;
+
+    // Without decal transparency black is a colour like any other.
+    tex->SetDecalTransparency(false);
+    EXPECT_EQ(tex->UploadBytes()[4 * 2 + 1], 0);
+    EXPECT_EQ(tex->UploadBytes()[4 * 2 + 3], 255);
+}
+
 }  // namespace

@@ -59,6 +59,27 @@ TEST(CameraPath, KeysAreTimedByTheStepAndStretchedToTheTotalTime) {
     EXPECT_FLOAT_EQ(path.m_fTotalTime, 0.0f);
 }
 
+TEST(CameraPath, AKeyAddedAfterAFlightComesAStepAfterTheLastKey) {
+    // Three keys 0, 2, 4 fitted to a flight of the total time, then one more key.
+    struct Case {
+        float total;
+        float step;
+        float newKey;
+    } const cases[] = {{8.0f, 2.0f, 10.0f}, {2.0f, 2.0f, 4.0f}, {4.0f, 2.0f, 6.0f}, {8.0f, 5.0f, 13.0f}};
+    for (const Case& c : cases) {
+        CCameraPath path;
+        for (float x : {0.0f, 1.0f, 2.0f}) path.AddKey({x, 0, 0}, kForward);
+        path.m_fTotalTime = c.total;
+        path.FitToTotalTime();
+        path.m_fStep = c.step;
+        path.AddKey({3, 0, 0}, kForward);
+        ASSERT_EQ(path.Keys().size(), 4u);
+        EXPECT_FLOAT_EQ(path.Keys()[3].time, c.newKey) << c.total;
+        EXPECT_FLOAT_EQ(path.m_fDuration, c.newKey);
+        EXPECT_FLOAT_EQ(path.m_fTotalTime, c.newKey) << "the total time grows with the keys";
+    }
+}
+
 TEST(CameraPath, ASingleKeyFitsToAFlightOfNoLength) {
     CCameraPath path;
     path.AddKey({3, 1, 2}, kForward);

@@ -193,18 +193,34 @@ TEST(FlightRun, APreviewRunsInRealTimeToTheEnd) {
     EXPECT_EQ(CFlightRun::GetRunState(), CFlightRun::kIdle);
 }
 
-TEST(AviWriterFrames, SizeComesFromTheFirstFrameAndOthersAreRefused) {
+TEST(AviWriterFrames, SizeComesFromTheFirstFrameAndOthersAreScaledToIt) {
     TempDir dir;
-    CAviWriter writer(wxString::FromUTF8((dir / "film.avi").string()), -1, -1, {avi::Codec::Dib, 90});
-    EXPECT_TRUE(writer.AddFrame(wxImage(6, 4)));
-    EXPECT_FALSE(writer.AddFrame(wxImage(5, 4)));
-    EXPECT_TRUE(writer.IsOK()) << "a frame of another size is only left out";
-    EXPECT_TRUE(writer.AddFrame(wxImage(6, 4)));
-    EXPECT_EQ(writer.GetFrameCount(), 2);
-    EXPECT_FALSE(writer.AddFrame(wxImage()));
-    EXPECT_FALSE(writer.IsOK());
-    EXPECT_FALSE(writer.Close());
-    EXPECT_TRUE(fs::is_empty(dir.Path()));
+    const fs::path film = dir / "film.avi";
+    CAviWriter writer(wxString::FromUTF8(film.string()), -1, -1, {avi::Codec::Dib, 90});
+    auto frame = [](int w, int h, unsigned char red) {
+        wxImage image(w, h);
+        image.SetRGB(wxRect(0, 0, w, h), red, 50, 90);
+        return image;
+    };
+    EXPECT_TRUE(writer.AddFrame(frame(6, 4, 10)));
+    EXPECT_TRUE(writer.AddFrame(frame(12, 8, 200))) << "the view grew";
+    EXPECT_TRUE(writer.AddFrame(frame(5, 4, 120))) << "the view shrank";
+    EXPECT_TRUE(writer.IsOK());
+    EXPECT_EQ(writer.GetFrameCount(), 3);
+    ASSERT_TRUE(writer.Close());
+    avi::FilmInfo info;
+    std::string error;
+    ASSERT_TRUE(avi::ReadFilm(film, info, error)) << error;
+    EXPECT_EQ(info.width, 6);
+    EXPECT_EQ(info.height, 4);
+    EXPECT_EQ(info.frames.size(), 3u);
+
+    CAviWriter broken(wxString::FromUTF8((dir / "broken.avi").string()), -1, -1, {avi::Codec::Dib, 90});
+    EXPECT_TRUE(broken.AddFrame(wxImage(6, 4)));
+    EXPECT_FALSE(broken.AddFrame(wxImage()));
+    EXPECT_FALSE(broken.IsOK());
+    EXPECT_FALSE(broken.Close());
+    EXPECT_FALSE(fs::exists(dir / "broken.avi"));
 }
 
 }  // namespace

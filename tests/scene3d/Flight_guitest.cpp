@@ -179,6 +179,31 @@ TEST_F(Flight3D, GenerateAsksForTheFilmAndItsCompression) {
     EXPECT_EQ(opened.back(), answer);
 }
 
+TEST_F(Flight3D, AFilmNeedsTwoKeys) {
+    ASSERT_TRUE(Running());
+    testing_support::TempDir dir;
+    int chosen = 0;
+    flight->SetFilmChooser([&](wxWindow*, bool, const wxString&, wxString& path) {
+        path = wxString::FromUTF8((dir / "still.avi").string());
+        return ++chosen, true;
+    });
+    flight->SetCompressionChooser([](wxWindow*, avi::Compression&) { return true; });
+    // No key, then one key with a flight time of its own: nothing to fly along.
+    for (int keys = 0; keys < 2; ++keys) {
+        SCOPED_TRACE(keys);
+        if (keys) flight->AddKey();
+        SetField(flight->GetWindow()->TotalTimeField(), "1");
+        const size_t before = messages.Calls().size();
+        Press(CCameraPathWnd::kGenerate);
+        EXPECT_EQ(chosen, 0);
+        ASSERT_EQ(messages.Calls().size(), before + 1);
+        EXPECT_TRUE(messages.Saw(wxString::FromUTF8("Do wygenerowania filmu potrzebne są co najmniej dwa węzły.")));
+        EXPECT_FALSE(flight->StartExport(wxString::FromUTF8((dir / "still.avi").string()), {avi::Codec::Dib, 80}));
+        EXPECT_FALSE(flight->IsRunning());
+    }
+    EXPECT_TRUE(fs::is_empty(dir.Path()));
+}
+
 TEST_F(Flight3D, APreviewFliesToTheEndOfTheSlider) {
     ASSERT_TRUE(Running());
     AddTwoKeys();

@@ -1,6 +1,7 @@
 // The model file reader: a box read from its file is centred on its frame with its footprint,
-// colours and pictures come through, lamps get their light, and damaged models or pictures
-// outside the model's folder are refused whole.
+// colours and pictures come through, lamps get their light, faces of any corner count are
+// fanned and a bad one left out, and models without a face left or with pictures outside the
+// model's folder are refused whole.
 #include "../support/TestSupport.h"
 #include "../support/VrmlFixture.h"
 #include "document/ScenePointers.h"
@@ -146,21 +147,60 @@ TEST_F(ModelLoaderTest, APictureIsFoundIgnoringCaseInTheModelsFolderAndReleasedW
 }
 
 TEST_F(ModelLoaderTest, ALampIsFlatAndCarriesItsSpotlightInASecondFrame) {
-    ASSERT_TRUE(Load(VrmlFile({VrmlBoxShape(Box(-0.2f, 0, -0.2f, 0.2f, 2, 0.2f))}), "\\lamps\\lampa.wrl"));
-    EXPECT_TRUE(element.m_bFlat);
-    ASSERT_EQ(element.m_pFrame->GetChildren().size(), 2u);
-    const rm::FramePtr lampFrame = element.m_pFrame->GetChildren()[1];
-    ASSERT_EQ(lampFrame->GetLights().size(), 1u);
-    const rm::Light& light = *lampFrame->GetLights().front();
-    EXPECT_EQ(light.GetType(), rm::LIGHT_SPOT);
-    EXPECT_EQ(light.GetColor(), 0xFFFFFFFFu);
-    EXPECT_FLOAT_EQ(light.GetUmbra(), 2.0f);
-    EXPECT_FLOAT_EQ(light.GetPenumbra(), 3.0f);
-    // 0.65 of the height above the foot of the box as the file has it.
-    EXPECT_NEAR(lampFrame->GetPosition(element.m_pFrame).y, 1.3f, 1e-5);
-    rm::Vector direction, up;
-    lampFrame->GetOrientation(element.m_pFrame, direction, up);
-    EXPECT_NEAR(direction.y, -1.0f, 1e-5);
+    // The light hangs at 0.65 of the lamp's height above its foot, on the lamp as it stands
+    // centred on its frame, wherever the file put the lamp.
+    const struct {
+        float foot, top;
+    } cases[] = {{0, 2}, {5, 7}, {-4, -3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.foot);
+        element.Remove3D();
+        ASSERT_TRUE(Load(VrmlFile({VrmlBoxShape(Box(-0.2f, c.foot, -0.2f, 0.2f, c.top, 0.2f))}), "\\lamps\\lampa.wrl"));
+        EXPECT_TRUE(element.m_bFlat);
+        ASSERT_EQ(element.m_pFrame->GetChildren().size(), 2u);
+        const rm::FramePtr lampFrame = element.m_pFrame->GetChildren()[1];
+        ASSERT_EQ(lampFrame->GetLights().size(), 1u);
+        const rm::Light& light = *lampFrame->GetLights().front();
+        EXPECT_EQ(light.GetType(), rm::LIGHT_SPOT);
+        EXPECT_EQ(light.GetColor(), 0xFFFFFFFFu);
+        EXPECT_FLOAT_EQ(light.GetUmbra(), 2.0f);
+        EXPECT_FLOAT_EQ(light.GetPenumbra(), 3.0f);
+        const float height = c.top - c.foot;
+        const rm::Box box = element.GetVisualFrame()->GetVisuals().front()->GetBox();
+        EXPECT_NEAR(box.min.y, -height / 2, 1e-5);
+        EXPECT_NEAR(lampFrame->GetPosition(element.m_pFrame).y, -height / 2 + 0.65f * height, 1e-5);
+        EXPECT_LT(lampFrame->GetPosition(element.m_pFrame).y, box.max.y);
+        rm::Vector direction, up;
+        lampFrame->GetOrientation(element.m_pFrame, direction, up);
+        EXPECT_NEAR(direction.y, -1.0f, 1e-5);
+    }
+}
+
+TEST_F(ModelLoaderTest, FacesOfAnyCornerCountAreFannedAndABadFaceIsLeftOut) {
+    // Corners of the box's front face (z = 0): 0 (0,0), 1 (1,0), 2 (1,1), 3 (0,1); 4 .. 7 lie
+    // behind them at z = 1.
+    const struct {
+        const char* what;
+        std::vector<int> coordIndex;
+        unsigned triangles;
+        float depth;  // the model's extent along z
+    } cases[] = {
+        {"a quad", {0, 3, 2, 1, -1}, 2, 0},
+        {"a quad and a triangle", {0, 3, 2, 1, -1, 4, 5, 6, -1}, 3, 1},
+        {"a pentagon", {0, 3, 7, 2, 1, -1}, 3, 1},
+        {"the last face without its -1", {0, 3, 2, -1, 4, 5, 6, 7}, 3, 1},
+        {"a face beyond the points", {0, 3, 2, -1, 4, 5, 99, -1, 0, 2, 1, -1}, 2, 0},
+        {"a face with a negative index", {4, -7, 6, -1, 0, 3, 2, 1, -1}, 2, 0},
+        {"a face of two corners and empty ones", {0, 4, -1, -1, 0, 3, 2, -1}, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        element.Remove3D();
+        ASSERT_TRUE(Load(VrmlFile({VrmlBoxShape(Box(0, 0, 0, 1, 1, 1), c.coordIndex)})));
+        EXPECT_EQ(element.m_pTexturedMesh->GetFaceCount(), c.triangles);
+        EXPECT_NEAR(element.GetSize().x, 1.0f, 1e-5);
+        EXPECT_NEAR(element.GetSize().z, c.depth, 1e-5);
+    }
 }
 
 TEST_F(ModelLoaderTest, HousesGreenhousesAndWaterAreFlat) {

@@ -83,14 +83,15 @@ TEST(TextureFolder, ListsFilesSortedIgnoringCaseWithoutFolders) {
     EXPECT_TRUE(names.empty());
 }
 
-TEST(TextureFolder, FindsANameAsASortedListBoxDoes) {
-    const std::vector<wxString> names = {"Beton.jpg", "trawa.jpg", "trawa01.jpg", "ziemia.jpg"};
+TEST(TextureFolder, FindsTheWholeNameIgnoringCase) {
+    const std::vector<wxString> names = {"Beton.jpg", "kora.jpg.bak", "trawa.jpg", "trawa01.jpg", "ziemia.jpg"};
     struct Case {
         const char* name;
         int index;
     };
-    const Case cases[] = {{"trawa01.jpg", 2}, {"TRAWA01.JPG", 2}, {"trawa", 1}, {"ziemia.jpg", 3},
-                          {"brak.jpg", 0},    {"", 0}};
+    const Case cases[] = {{"trawa01.jpg", 3}, {"TRAWA01.JPG", 3}, {"ziemia.jpg", 4}, {"beton.JPG", 0},
+                          {"trawa", 0},       {"kora.jpg", 0},    {"kora.jpg.bak", 1}, {"brak.jpg", 0},
+                          {"", 0}};
     for (const Case& c : cases) EXPECT_EQ(texturefolder::FindEntry(names, c.name), c.index) << c.name;
     EXPECT_EQ(texturefolder::FindEntry({}, "trawa.jpg"), 0);
 }

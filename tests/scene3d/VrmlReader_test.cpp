@@ -187,6 +187,44 @@ TEST_F(VrmlTextTest, AUseCopiesADefinitionThatWasReplacedSince) {
     EXPECT_EQ(Floats(Geometry(1).coord), (std::vector<float>{1, 2, 3}));
 }
 
+TEST_F(VrmlTextTest, AUseCopiesTheDefinitionOfItsName) {
+    // Two materials and two point sets, each defined in turn; every use names one of them or a
+    // name no node has (which takes the one defined last of its kind).
+    const std::string defs =
+        "Shape\n{\nAppearance\n{material\nDEF Red Material\n{\ndiffuseColor 1 0 0\n}\n}\n"
+        "IndexedFaceSet\n{coord\nDEF A Coordinate\n{point\n[1 1 1]\n}\n"
+        "{color\nDEF Ca Color\n{color\n[1 0 0]\n}\n"
+        "texCoord\nDEF Ta TextureCoordinate\n{point\n[0 1]\n}\n}\n}\n}\n"
+        "Shape\n{\nAppearance\n{material\nDEF Blue Material\n{\ndiffuseColor 0 0 1\n}\n}\n"
+        "IndexedFaceSet\n{coord\nDEF B Coordinate\n{point\n[2 2 2]\n}\n"
+        "{color\nDEF Cb Color\n{color\n[0 1 0]\n}\n"
+        "texCoord\nDEF Tb TextureCoordinate\n{point\n[1 0]\n}\n}\n}\n}\n";
+    struct Case {
+        const char* material;
+        const char* points;
+        const char* colours;
+        const char* texPoints;
+        std::vector<float> diffuse, coord, colour, tex;
+    } const cases[] = {
+        {"Red", "A", "Ca", "Ta", {1, 0, 0}, {1, 1, 1}, {1, 0, 0}, {0, 1}},
+        {"Blue", "B", "Cb", "Tb", {0, 0, 1}, {2, 2, 2}, {0, 1, 0}, {1, 0}},
+        {"Green", "C", "Cc", "Tc", {0, 0, 1}, {2, 2, 2}, {0, 1, 0}, {1, 0}},  // unknown: the last one
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.material);
+        const std::string use = std::string("Shape\n{\nAppearance\n{material\nUSE ") + c.material +
+                                "\n}\nIndexedFaceSet\n{coord\nUSE " + c.points + "\n{color\nUSE " + c.colours +
+                                "\ntexCoord\nUSE " + c.texPoints + "\n}\n}\n}\n";
+        ASSERT_TRUE(Read(defs + use));
+        ASSERT_EQ(reader.Shapes().size(), 3u);
+        EXPECT_EQ(Rgb(Material(2).diffuseColor), c.diffuse);
+        EXPECT_EQ(Material(2).name, wxString(c.material) + "_USE");
+        EXPECT_EQ(Floats(Geometry(2).coord), c.coord);
+        EXPECT_EQ(Floats(Geometry(2).color), c.colour);
+        EXPECT_EQ(Floats(Geometry(2).texCoord), c.tex);
+    }
+}
+
 TEST_F(VrmlTextTest, TexturesKeepTheirUrlAsWritten) {
     struct Case {
         const char* urlLine;

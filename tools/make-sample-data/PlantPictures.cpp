@@ -19,15 +19,6 @@ namespace {
 
 constexpr int kPictureSide = 128;
 
-std::vector<std::string> Columns(const std::string& line) {
-    std::vector<std::string> columns;
-    size_t start = 0;
-    for (size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
-        columns.push_back(line.substr(start, tab - start));
-    columns.push_back(line.substr(start));
-    return columns;
-}
-
 bool AddPicture(std::vector<zip::NewEntry>& entries, const std::string& name, const std::vector<std::string>& col,
                 PlantPictureSeason season, bool fromAbove) {
     wxImage picture = DrawPlantPicture(col, season, fromAbove).Scale(kPictureSide, kPictureSide, wxIMAGE_QUALITY_NEAREST);
@@ -60,7 +51,7 @@ bool MakePlantPictures(const SampleContext& ctx) {
     std::vector<zip::NewEntry> seasonal, single;
     for (const std::string& line : text::LineReader::SplitLines(table)) {
         if (line.empty() || line[0] == '#') continue;
-        const std::vector<std::string> col = Columns(line);
+        const std::vector<std::string> col = CatalogueColumns(line);
         if (col.size() < 38) continue;  // the catalogue step reports malformed lines
         const std::string& picture = col[31];
         const std::string& seasonPictures = col[32];
@@ -80,7 +71,8 @@ bool MakePlantPictures(const SampleContext& ctx) {
                     ok = AddPicture(seasonal, base + suffixes[i] + "_hor.bmp", col, seasons[i], true);
             }
         } else if (picture.size() > 4) {
-            ok = AddPicture(single, picture, col, Season::Summer, false);
+            // The one picture shown all year is the plant in flower.
+            ok = AddPicture(single, picture, col, Season::Bloom, false);
         }
         if (!ok) return Fail("cannot make the pictures of", col[1]);
     }

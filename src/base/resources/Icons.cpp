@@ -109,7 +109,63 @@ void Garden(wxDC& dc) {
     dc.DrawLine(22, 20, 22, 26);
 }
 
+// The export button: a house handing itself over to the garden.
+void HouseExport(wxDC& dc) {
+    dc.SetPen(wxPen(wxColour(90, 40, 20), 1));
+    dc.SetBrush(wxBrush(wxColour(200, 70, 40)));
+    const wxPoint roof[] = {{1, 13}, {10, 5}, {19, 13}};
+    dc.DrawPolygon(3, roof);
+    dc.SetBrush(wxBrush(wxColour(240, 230, 200)));
+    dc.DrawRectangle(4, 13, 13, 11);
+    dc.SetBrush(wxBrush(wxColour(120, 80, 40)));
+    dc.DrawRectangle(9, 17, 4, 7);
+    dc.SetPen(wxPen(wxColour(30, 110, 30), 1));
+    dc.SetBrush(wxBrush(wxColour(60, 170, 60)));
+    const wxPoint arrow[] = {{18, 24}, {24, 24}, {24, 21}, {30, 26}, {24, 31}, {24, 28}, {18, 28}};
+    dc.DrawPolygon(7, arrow);
+    dc.SetBrush(wxBrush(wxColour(40, 130, 40)));
+    dc.DrawCircle(26, 10, 5);
+    dc.SetPen(wxPen(wxColour(110, 70, 30), 2));
+    dc.DrawLine(26, 15, 26, 19);
+}
+
+// The house-design program is missing: its house behind a question mark.
+wxBitmap HouseProgramMissing() {
+    constexpr int kWidth = 120, kHeight = 90;
+    wxBitmap bmp(kWidth, kHeight, 24);
+    wxMemoryDC dc(bmp);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    dc.SetPen(wxPen(wxColour(90, 40, 20), 2));
+    dc.SetBrush(wxBrush(wxColour(200, 70, 40)));
+    const wxPoint roof[] = {{6, 42}, {40, 12}, {74, 42}};
+    dc.DrawPolygon(3, roof);
+    dc.SetBrush(wxBrush(wxColour(240, 230, 200)));
+    dc.DrawRectangle(14, 42, 52, 40);
+    dc.SetBrush(wxBrush(wxColour(150, 200, 230)));
+    dc.DrawRectangle(22, 50, 12, 12);
+    dc.SetBrush(wxBrush(wxColour(120, 80, 40)));
+    dc.DrawRectangle(44, 56, 14, 26);
+    dc.SetPen(wxPen(wxColour(170, 30, 30), 3));
+    dc.SetBrush(wxBrush(wxColour(250, 235, 235)));
+    dc.DrawCircle(92, 34, 22);
+    dc.SetFont(wxFont(wxFontInfo(26).Bold()));
+    dc.SetTextForeground(wxColour(170, 30, 30));
+    const wxSize ext = dc.GetTextExtent("?");
+    dc.DrawText("?", 92 - ext.x / 2, 34 - ext.y / 2);
+    dc.SelectObject(wxNullBitmap);
+    return bmp;
+}
+
 }  // namespace
+
+wxBitmap LoadPicture(int id) {
+    switch (id) {
+        case IDB_HOUSE_EXPORT: return PaintIcon(32, 32, HouseExport);
+        case IDB_HOUSE_PROGRAM_MISSING: return HouseProgramMissing();
+        default: return wxBitmap();
+    }
+}
 
 wxBitmap LoadIcon(int id, int width, int height) {
     if (id == IDR_MAINFRAME) return PaintIcon(width, height, Garden);

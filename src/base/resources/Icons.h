@@ -22,4 +22,12 @@ wxBitmap ToolbarImage(int commandId, int size);
 // Resource id of the main window's icon.
 constexpr int IDR_MAINFRAME = 128;
 
+// Pictures of the house-program notices: the house-design program's export button, and the
+// notice that the program is not installed.
+constexpr int IDB_HOUSE_EXPORT = 343;
+constexpr int IDB_HOUSE_PROGRAM_MISSING = 347;
+
+// Bitmap resource `id` (the pictures above); an invalid bitmap for any other id.
+wxBitmap LoadPicture(int id);
+
 }  // namespace res

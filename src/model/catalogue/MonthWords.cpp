@@ -79,4 +79,9 @@ int EndMonth(wxString text) {
     return beginning ? month - 1 : month;
 }
 
+bool PeriodHasMonth(int first, int last, int month) {
+    if (first > last && last >= 1) return month >= first || month <= last;
+    return first <= month && month <= last;
+}
+
 }  // namespace months

@@ -37,4 +37,9 @@ int TakeStartMonth(wxString& text);
 // before (0 becomes -1). 0 when no month word follows the prefix.
 int EndMonth(wxString text);
 
+// Whether `month` (1 .. 12) falls in the period from `first` to `last`. A period whose last
+// month comes before its first runs over the new year: its months up to December and from
+// January on. A last month below 1 (none named) never wraps.
+bool PeriodHasMonth(int first, int last, int month);
+
 }  // namespace months

@@ -67,6 +67,8 @@ AttributeMask ParseFloweringMonths(wxString text) {
     const int end = months::EndMonth(text);
     if (end <= 0) return 0;
     if (start == 0) start = 1;
-    if (start > end) return LevelBits(start, 12) | LevelBits(1, end);
-    return LevelBits(start, end);
+    AttributeMask mask = 0;
+    for (int month = 1; month <= 12; ++month)
+        if (months::PeriodHasMonth(start, end, month)) mask |= LevelBits(month, month);
+    return mask;
 }

@@ -175,9 +175,14 @@ void CPlanObject::UpdatePlanExtent(float x, float z) {
 
 void CPlanObject::SetSize(float width, float height, float depth) {
     if (!m_pFrame || m_bLocked) return;
-    // A size that is not a positive number would collapse the mesh for good.
+    // A size that is not a positive number would collapse the mesh for good; only along an
+    // axis where the model has no extent (a photo plane) is 0 its size.
     const float v[3] = {width, height, depth};
-    if (!SaneVector(v) || width <= 0.0f || height <= 0.0f || depth <= 0.0f) return;
+    if (!SaneVector(v)) return;
+    const rm::Vector extent = m_modelBox.max - m_modelBox.min;
+    const float extents[3] = {extent.x, extent.y, extent.z};
+    for (int axis = 0; axis < 3; ++axis)
+        if (v[axis] < 0.0f || (v[axis] == 0.0f && extents[axis] != 0.0f)) return;
     auto ratio = [](float now, float wanted) { return now > 0.0f ? wanted / now : 1.0f; };
     const float sx = ratio(m_size.x, width), sy = ratio(m_size.y, height), sz = ratio(m_size.z, depth);
     RemoveSelectionBox();
@@ -222,12 +227,12 @@ wxString CPlanObject::TypeTextureFolder() const {
 
 rm::TexturePtr CPlanObject::HoldTexture(size_t index) {
     if (index >= m_textureNames.size() || m_textureNames[index].empty()) return nullptr;
-    m_heldSources.resize(m_textureNames.size());
+    m_heldTextures.resize(m_textureNames.size());
     const wxString& name = m_textureNames[index];
-    wxString& held = m_heldSources[index];
+    HeldTexture& held = m_heldTextures[index];
     // One use per name: a picture shown again takes none more.
-    if (!held.empty()) {
-        const CTextureImage* image = IsPlant() ? g_textureCache.Find(held, name) : g_textureCache.Find(held);
+    if (!held.source.empty()) {
+        const CTextureImage* image = Held(held);
         return image ? image->Texture() : nullptr;
     }
     rm::TexturePtr texture;
@@ -237,7 +242,7 @@ rm::TexturePtr CPlanObject::HoldTexture(size_t index) {
         if (!archive) return nullptr;
         const wxString path = wxString::FromUTF8(archive->string());
         if (!g_textureCache.GetTextureFromArchive(path, name, &texture)) return nullptr;
-        held = path;
+        held = {path, name};
     } else {
         const wxString folder = TypeTextureFolder();
         if (folder.empty()) return nullptr;
@@ -245,18 +250,24 @@ rm::TexturePtr CPlanObject::HoldTexture(size_t index) {
         if (!file) return nullptr;
         const wxString path = wxString::FromUTF8(file->string());
         if (!g_textureCache.GetTexture(path, &texture)) return nullptr;
-        held = path;
+        held = {path, wxString()};
     }
     return texture;
 }
 
+const CTextureImage* CPlanObject::Held(const HeldTexture& held) {
+    return held.entry.empty() ? g_textureCache.Find(held.source) : g_textureCache.Find(held.source, held.entry);
+}
+
 void CPlanObject::ReleaseTextures() {
-    for (size_t i = 0; i < m_heldSources.size() && i < m_textureNames.size(); ++i) {
-        if (m_heldSources[i].empty()) continue;
-        if (IsPlant()) g_textureCache.ReleaseTexture(m_heldSources[i], m_textureNames[i]);
-        else g_textureCache.ReleaseTexture(m_heldSources[i]);
+    // Each use goes back under the key it was taken with: the ground-cover prototype is a
+    // plant that holds its model's texture files.
+    for (const HeldTexture& held : m_heldTextures) {
+        if (held.source.empty()) continue;
+        if (held.entry.empty()) g_textureCache.ReleaseTexture(held.source);
+        else g_textureCache.ReleaseTexture(held.source, held.entry);
     }
-    m_heldSources.clear();
+    m_heldTextures.clear();
     m_textureNames.clear();
 }
 
@@ -271,10 +282,10 @@ bool CPlanObject::SetTexture(const wxString& fileName) {
 
 rm::TexturePtr CPlanObject::HoldModelTexture(const wxString& name, const wxString& file) {
     m_textureNames.push_back(name);
-    m_heldSources.resize(m_textureNames.size());
+    m_heldTextures.resize(m_textureNames.size());
     rm::TexturePtr texture;
     if (file.empty() || !g_textureCache.GetTexture(file, &texture)) return nullptr;
-    m_heldSources.back() = file;
+    m_heldTextures.back() = {file, wxString()};
     return texture;
 }
 

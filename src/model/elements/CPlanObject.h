@@ -24,6 +24,7 @@
 #include <functional>
 #include <vector>
 
+class CTextureImage;
 struct PlantRecord;
 
 class CPlanObject : public CPlanElement, public CSpeciesUser {
@@ -152,9 +153,10 @@ public:
     float m_fYoungWidth = 0.0f;
     float m_fMatureWidth = 0.0f;
     float m_fSeasonOffset = 0.0f;
-    // A lamp's light as its block stores it; the lamp's light follows them once it exists.
+    // A lamp's light as its block stores it (the colour as the 32-bit value of the light); the
+    // lamp's light follows them once it exists.
     float m_fLampAttenuation = 1.0f;
-    unsigned m_nLampColour = 0xFFFFFF;
+    unsigned m_nLampColour = 0xFFFFFFFF;
 
 private:
     // The textures folder of a solid, landscape or photo; empty for other types.
@@ -179,8 +181,15 @@ private:
     // This element's box footprint against the other's, on the 10 cm grid.
     bool BoxCollides(const CPlanObject& other) const;
 
+    // Where this element holds its one use of a texture: a plant picture's archive and entry,
+    // or a texture file (no entry); an empty source where it holds none.
+    struct HeldTexture {
+        wxString source;
+        wxString entry;
+    };
+    static const CTextureImage* Held(const HeldTexture& held);
+
     rm::FramePtr m_pBoxFrame;
-    // Per texture name, where this element holds its one use of it: the picture archive of a
-    // plant's picture, the file of a model's texture; empty where it holds none.
-    std::vector<wxString> m_heldSources;
+    // Per texture name.
+    std::vector<HeldTexture> m_heldTextures;
 };

@@ -60,7 +60,7 @@ void CPlanObject::Save(std::vector<std::string>& lines) {
         case kTypeLamp:
             if (const rm::LightPtr light = LampLight(m_pFrame)) {
                 m_fLampAttenuation = light->GetConstantAttenuation();
-                m_nLampColour = light->GetColor() & 0xFFFFFFu;
+                m_nLampColour = light->GetColor();
             }
             projectfile::AddText(lines, m_strModelPath);
             AddLine(lines, "%f %x", m_fLampAttenuation, m_nLampColour);
@@ -85,9 +85,10 @@ void CPlanObject::Load(const std::vector<std::string>& lines, size_t& pos) {
         unsigned colour = m_nLampColour;
         ScanLine(lines, pos, "%f %x", &attenuation, &colour);
         if (projectfile::IsSaneNumber(attenuation)) m_fLampAttenuation = attenuation;
-        m_nLampColour = colour & 0xFFFFFFu;
+        m_nLampColour = colour;
         if (const rm::LightPtr light = LampLight(m_pFrame)) {
             light->SetConstantAttenuation(m_fLampAttenuation);
+            // A light has no alpha: a 24-bit colour is the same light.
             light->SetColor(0xFF000000u | m_nLampColour);
         }
     }

@@ -97,8 +97,17 @@ CPointFArray TraceOutline(const std::vector<wxPoint>& points) {
         maxY = std::max(maxY, p.y);
     }
     if (minX == maxX || minY == maxY) {
-        const float x0 = minX * 0.001f, x1 = maxX * 0.001f, y0 = minY * 0.001f, y1 = maxY * 0.001f;
-        return {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}};
+        // Widened about the line the model stands on, so that the plan can draw and hit it.
+        auto span = [](int low, int high, double& from, double& to) {
+            const double half = low == high ? kMinExtent / 2.0 : 0.0;
+            from = (low - half) * 0.001;
+            to = (high + half) * 0.001;
+        };
+        double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+        span(minX, maxX, x0, x1);
+        span(minY, maxY, y0, y1);
+        const float fx0 = float(x0), fx1 = float(x1), fy0 = float(y0), fy1 = float(y1);
+        return {{fx0, fy0}, {fx0, fy1}, {fx1, fy1}, {fx1, fy0}};
     }
     // Extents in doubles: millimetres far apart would overflow an int difference.
     const double sx = kRasterCells / (static_cast<double>(maxX) - minX);

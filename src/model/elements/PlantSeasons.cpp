@@ -12,6 +12,8 @@ int PlantKindOf(const PlantRecord& record) {
     return kCrossedQuads;
 }
 
+bool IsGrass(const wxString& group) { return group == "trawa" || group == "trawy"; }
+
 bool DiesBack(const PlantRecord& record) {
     const wxString& kind = record.m_strKind;
     return kind == "bylina" || kind == "zielne" || kind == "byliny" || record.m_strGroup == "warzywa";
@@ -25,8 +27,8 @@ std::vector<wxString> PictureNames(const PlantRecord& record, int plantKind) {
 
     bool autumn = true, winter = true;
     if (DiesBack(record)) {
-        autumn = record.m_strGroup == "trawa" || !record.m_strAutumnColour.empty();
-        winter = record.m_strGroup == "trawa";
+        autumn = IsGrass(record.m_strGroup) || !record.m_strAutumnColour.empty();
+        winter = IsGrass(record.m_strGroup);
     }
     std::vector<wxString> names = {name, base + "_b.bmp", autumn ? base + "_h.bmp" : wxString(),
                                    winter ? base + "_w.bmp" : wxString()};
@@ -63,7 +65,7 @@ void ParseBloomPeriod(const wxString& floweringTime, int& from, int& to) {
 
 int ChoosePicture(int plantKind, int month, int bloomFrom, int bloomTo, const std::vector<wxString>& names) {
     if (plantKind == kSinglePicture) return kSummer;
-    if (bloomFrom <= month && month <= bloomTo) return kBloom;
+    if (months::PeriodHasMonth(bloomFrom, bloomTo, month)) return kBloom;
     if (month >= 4 && month <= 9) return kSummer;
     const bool autumnMonth = month == 10 || month == 11;
     if (plantKind == kCrossedQuads) return autumnMonth ? kAutumn : kWinter;

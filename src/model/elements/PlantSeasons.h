@@ -24,6 +24,10 @@ enum PictureIndex : int { kSummer = 0, kBloom = 1, kAutumn = 2, kWinter = 3, kFl
 
 int PlantKindOf(const PlantRecord& record);
 
+// Grasses keep their autumn and winter pictures when they die back. The catalogue's group word
+// is "trawy"; older catalogues wrote "trawa".
+bool IsGrass(const wxString& group);
+
 // A perennial, an herb or a vegetable that withdraws into the ground for the winter.
 bool DiesBack(const PlantRecord& record);
 
@@ -38,7 +42,7 @@ const char* ArchiveName(int plantKind);
 // an unknown month is 0 (or -1 for "początek" of an unknown month). An empty text gives -1, -1.
 void ParseBloomPeriod(const wxString& floweringTime, int& from, int& to);
 
-// The picture index (0 .. 3) the month chooses, or -1 when the plant has no picture then and
+// The picture index (0 .. 3) the month chooses (a bloom period may run over the new year), or -1 when the plant has no picture then and
 // sinks out of sight. `names` are the plant's texture names.
 int ChoosePicture(int plantKind, int month, int bloomFrom, int bloomTo, const std::vector<wxString>& names);
 

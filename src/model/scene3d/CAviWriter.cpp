@@ -14,12 +14,15 @@ bool CAviWriter::AddFrame(const wxImage& frame) {
         m_nWidth = frame.GetWidth();
         m_nHeight = frame.GetHeight();
     }
-    if (frame.GetWidth() != m_nWidth || frame.GetHeight() != m_nHeight) return false;
+    // The view was resized during the flight: the film keeps its first size.
+    const wxImage& picture = frame.GetWidth() == m_nWidth && frame.GetHeight() == m_nHeight
+                                 ? frame
+                                 : (m_scaled = frame.Scale(m_nWidth, m_nHeight, wxIMAGE_QUALITY_BILINEAR));
     if (m_nFrameCount == 0 && !m_film.IsOpen()) {
         const avi::StreamFormat format{m_nWidth, m_nHeight, CCameraPath::kFramesPerSecond, m_compression.codec};
         if (!m_film.Open(std::filesystem::path(m_strFileName.utf8_string()), format)) return m_bOK = false;
     }
-    if (!avi::EncodeFrame(frame, m_compression, m_frameBytes) || !m_film.WriteFrame(m_frameBytes.data(), m_frameBytes.size())) {
+    if (!avi::EncodeFrame(picture, m_compression, m_frameBytes) || !m_film.WriteFrame(m_frameBytes.data(), m_frameBytes.size())) {
         m_film.Discard();
         return m_bOK = false;
     }

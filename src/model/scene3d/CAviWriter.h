@@ -6,19 +6,18 @@
 #include "platform/avi/AviWriter.h"
 #include "platform/avi/FrameEncoder.h"
 
+#include <wx/image.h>
 #include <wx/string.h>
 
 #include <vector>
-
-class wxImage;
 
 class CAviWriter {
 public:
     // Width and height -1: taken from the first frame.
     CAviWriter(const wxString& fileName, int width, int height, const avi::Compression& compression);
 
-    // False when the writer already failed, or for a frame of another size than the first
-    // (which leaves the writer as it was).
+    // False when the writer already failed. A frame of another size than the first is scaled
+    // to it.
     bool AddFrame(const wxImage& frame);
     // The film completed and in place; false (and no file) when anything failed before or now.
     bool Close();
@@ -38,6 +37,7 @@ private:
     avi::Compression m_compression;
     avi::AviWriter m_film;
     std::vector<unsigned char> m_frameBytes;
+    wxImage m_scaled;  // the last frame that had to be scaled
     int m_nFrameCount = 0;
     bool m_bOK = true;
 };

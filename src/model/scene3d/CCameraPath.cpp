@@ -25,7 +25,9 @@ D3DXQUATERNION CCameraPath::OrientationOf(const D3DXVECTOR3& direction) {
 
 void CCameraPath::AddKey(const D3DXVECTOR3& position, const D3DXVECTOR3& direction) {
     CameraKey key;
-    key.time = m_fNextKeyTime;
+    // A step after the last key, also once a flight has stretched or shrunk the keys, so that
+    // the keys stay in time order and the total time grows with them.
+    key.time = m_keys.empty() ? m_fNextKeyTime : m_keys.back().time + m_fStep;
     key.position[0] = position.x;
     key.position[1] = position.y;
     key.position[2] = position.z;
@@ -37,7 +39,7 @@ void CCameraPath::AddKey(const D3DXVECTOR3& position, const D3DXVECTOR3& directi
     key.quaternion[1] = q.y;
     key.quaternion[2] = q.z;
     key.quaternion[3] = q.w;
-    m_fNextKeyTime += m_fStep;
+    m_fNextKeyTime = key.time + m_fStep;
     m_fDuration = key.time;
     m_keys.push_back(key);
     if (m_keys.size() > 1) m_fTotalTime += m_fStep;

@@ -26,7 +26,8 @@ public:
         D3DXQUATERNION orientation;
     };
 
-    // A new key at the next key time, from the camera's position and viewing direction.
+    // A new key a step after the last one (the first at the next key time, 0 after Clear),
+    // from the camera's position and viewing direction.
     void AddKey(const D3DXVECTOR3& position, const D3DXVECTOR3& direction);
     void Clear();
     // Before a preview or an export: the key times stretched so that the last key falls on

@@ -85,7 +85,6 @@ bool CFlightRun::ExportBody(const std::shared_ptr<Shared>& shared, float duratio
             writer.Discard();
             return false;
         }
-        // A frame of another size (the view was resized) is left out, as the writer refuses it.
         writer.AddFrame(picture);
     }
     const bool ok = writer.Close();

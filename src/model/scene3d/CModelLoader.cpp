@@ -92,7 +92,8 @@ bool CModelLoader::Read(const wxString& fileName) {
 
     if (CPlanObject::IsLampModelPath(m_element.m_strModelPath)) {
         m_element.m_bFlat = true;
-        AddLamp(box.min.y + kLampHeight * (box.max.y - box.min.y));
+        // Measured on the centred model, which is where the lamp stands on its frame.
+        AddLamp(box.min.y - centre.y + kLampHeight * (box.max.y - box.min.y));
     }
     for (wxPoint& p : m_footprint)
         p = {footprint::Truncate(p.x - centre.x * 1000.0), footprint::Truncate(p.y - centre.z * 1000.0)};
@@ -120,32 +121,54 @@ bool CModelLoader::AddShape(const CVrmlShape& shape) {
     const bool colourIndexed = colours > 0 && geometry->colorIndex;
     const CVrmlImageTexture* picture = shape.appearance ? shape.appearance->texture.get() : nullptr;
 
-    // One group per colour; a face's colour index outside them means the first.
+    // The corner at `at` of the index list, or false when it names no usable point.
+    auto cornerAt = [&](size_t at, rm::Vertex& vertex) {
+        const int i = geometry->coordIndex->values[at];
+        if (i < 0 || static_cast<size_t>(i) >= pointCount) return false;
+        const float x = points[3 * i], y = points[3 * i + 1], z = points[3 * i + 2];
+        if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) return false;
+        vertex = rm::Vertex();
+        vertex.position = {x, y, -z};
+        const int t = Index(texIndexes, at);
+        if (texPoints && t >= 0 && static_cast<size_t>(t) < texPoints->size() / 2) {
+            vertex.tu = (*texPoints)[2 * t];
+            vertex.tv = (*texPoints)[2 * t + 1];
+        }
+        return true;
+    };
+
+    // Faces end at -1 and may have any number of corners; a polygon becomes a fan of
+    // triangles. A face with a corner that names no usable point is left out, the rest of the
+    // shape stays. One group per colour; a face's colour index outside them means the first.
     std::vector<std::vector<rm::Vertex>> groups(std::max<size_t>(colours, 1));
     const std::vector<int>& coordIndex = geometry->coordIndex->values;
-    for (size_t face = 0; face * 4 + 2 < coordIndex.size(); ++face) {
+    std::vector<rm::Vertex> corners;
+    size_t face = 0;
+    for (size_t start = 0; start < coordIndex.size();) {
+        size_t end = start;
+        while (end < coordIndex.size() && coordIndex[end] != -1) ++end;
+        if (end == start) {
+            ++start;
+            continue;
+        }
+        corners.assign(end - start, rm::Vertex());
+        bool usable = corners.size() >= 3;
+        for (size_t at = start; usable && at < end; ++at) usable = cornerAt(at, corners[at - start]);
         size_t group = 0;
         if (colourIndexed) {
             const int k = Index(geometry->colorIndex->values, face);
             if (k >= 0 && static_cast<size_t>(k) < groups.size()) group = static_cast<size_t>(k);
         }
-        // Corners in the reverse order: the files wind the other way round.
-        for (int corner = 2; corner >= 0; --corner) {
-            const size_t at = face * 4 + static_cast<size_t>(corner);
-            const int i = coordIndex[at];
-            if (i < 0 || static_cast<size_t>(i) >= pointCount) return false;
-            const float x = points[3 * i], y = points[3 * i + 1], z = points[3 * i + 2];
-            if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) return false;
-            rm::Vertex vertex;
-            vertex.position = {x, y, -z};
-            const int t = Index(texIndexes, at);
-            if (texPoints && t >= 0 && static_cast<size_t>(t) < texPoints->size() / 2) {
-                vertex.tu = (*texPoints)[2 * t];
-                vertex.tv = (*texPoints)[2 * t + 1];
+        for (size_t k = 1; usable && k + 1 < corners.size(); ++k) {
+            // Corners in the reverse order: the files wind the other way round.
+            for (const rm::Vertex* v : {&corners[k + 1], &corners[k], &corners[0]}) {
+                groups[group].push_back(*v);
+                m_footprint.emplace_back(footprint::Truncate(v->position.x * 1000.0),
+                                         footprint::Truncate(v->position.z * 1000.0));
             }
-            groups[group].push_back(vertex);
-            m_footprint.emplace_back(footprint::Truncate(x * 1000.0), footprint::Truncate(-z * 1000.0));
         }
+        ++face;
+        start = end + 1;
     }
 
     rm::Mesh mesh;

@@ -7,9 +7,10 @@ namespace {
 
 enum class ArrayStart { ExactColor, ContainsPoint };
 
-// `defined` is the slot of the input's last definitions that this kind of node uses.
+// `defined` holds the input's definitions of this kind of node.
 // `texturePoints` starts the depth at 1 and lowers it after a header.
-void ReadFloatNode(CVrmlFloatArray& node, CVrmlInput& in, CVrmlFloatArray*& defined, ArrayStart start,
+void ReadFloatNode(CVrmlFloatArray& node, CVrmlInput& in, CVrmlInput::DefinedNodes<CVrmlFloatArray>& defined,
+                   ArrayStart start,
                    bool texturePoints) {
     CVrmlNodeLines lines(in, texturePoints ? 1 : 0);
     while (lines.Next()) {
@@ -17,13 +18,13 @@ void ReadFloatNode(CVrmlFloatArray& node, CVrmlInput& in, CVrmlFloatArray*& defi
         switch (VrmlParseNodeHeader(lines.Line(), header)) {
         case kVrmlDefinition:
             node.name = header;
-            defined = &node;
+            defined.Define(header, &node);
             if (texturePoints) lines.Lower();
             if (!lines.Next()) return;
             break;
         case kVrmlUse:
             // Without a definition earlier in the file there is nothing to copy.
-            if (defined) VrmlAppendCopy(in, defined->values, node.values);
+            if (const CVrmlFloatArray* used = defined.Use(header)) VrmlAppendCopy(in, used->values, node.values);
             node.name = header + "_USE";
             if (texturePoints) lines.Lower();
             break;

@@ -8,8 +8,11 @@
 
 #include "platform/fs/Paths.h"
 
+#include <wx/string.h>
+
 #include <cstddef>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -25,12 +28,30 @@ public:
     static constexpr size_t kMaxCells = size_t(1) << 24;
     static constexpr size_t kRecordCost = 32;
 
-    // The nodes of each kind that "USE" copies: the last ones this file defined.
+    // The nodes of one kind this file defined, for "USE": the one of the used name (the
+    // latest "DEF" of that name), else the one defined last.
+    template <typename Node>
+    class DefinedNodes {
+    public:
+        void Define(const wxString& name, Node* node) {
+            m_byName[name] = node;
+            m_pLast = node;
+        }
+        Node* Use(const wxString& name) const {
+            const auto found = m_byName.find(name);
+            return found != m_byName.end() ? found->second : m_pLast;
+        }
+
+    private:
+        std::map<wxString, Node*> m_byName;
+        Node* m_pLast = nullptr;
+    };
+
     struct Definitions {
-        CVrmlMaterial* material = nullptr;
-        CVrmlFloatArray* color = nullptr;
-        CVrmlFloatArray* coord = nullptr;
-        CVrmlFloatArray* texCoord = nullptr;
+        DefinedNodes<CVrmlMaterial> material;
+        DefinedNodes<CVrmlFloatArray> color;
+        DefinedNodes<CVrmlFloatArray> coord;
+        DefinedNodes<CVrmlFloatArray> texCoord;
     };
 
     CVrmlInput() = default;

@@ -12,12 +12,12 @@ void CVrmlMaterial::Read(CVrmlInput& in) {
         switch (VrmlParseNodeHeader(lines.Line(), header)) {
         case kVrmlDefinition:
             name = header;
-            in.Defined().material = this;
+            in.Defined().material.Define(header, this);
             if (!lines.Next()) return;
             break;
         case kVrmlUse:
             // Without a definition earlier in the file the values stay as they are.
-            if (const CVrmlMaterial* used = in.Defined().material) CopyValues(*used);
+            if (const CVrmlMaterial* used = in.Defined().material.Use(header)) CopyValues(*used);
             name = header + "_USE";
             break;
         case kVrmlNoHeader:

@@ -11,8 +11,9 @@ struct CVrmlShape;
 struct CVrmlMaterial {
     explicit CVrmlMaterial(CVrmlShape* owner) : pOwner(owner) {}
 
-    // From the node's lines on to its closing brace. "DEF" makes this the material a later
-    // "USE" copies; "USE" copies the values of the material defined last in the file.
+    // From the node's lines on to its closing brace. "DEF" names this material for a later
+    // "USE", which copies the values of the material of its name, or of the one defined last
+    // in the file when no material has that name.
     void Read(CVrmlInput& in);
 
     float ambientIntensity = 0.0f;

@@ -39,9 +39,8 @@ bool ListPictures(const wxString& folder, std::vector<wxString>& names) {
 }
 
 int FindEntry(const std::vector<wxString>& names, const wxString& name) {
-    const wxString wanted = name.Lower();
     for (size_t i = 0; i < names.size(); ++i)
-        if (names[i].Lower().StartsWith(wanted)) return int(i);
+        if (names[i].CmpNoCase(name) == 0) return int(i);
     return 0;
 }
 

@@ -16,8 +16,8 @@ wxString SubfolderPath(const wxString& subfolder, bool* exists = nullptr);
 // box shows them. False when the folder cannot be read.
 bool ListPictures(const wxString& folder, std::vector<wxString>& names);
 
-// A sorted list box's search from the top: the first name that begins with `name`, ignoring
-// case (so an exact name is found before its longer relatives). 0 when none does.
+// The first entry that is `name` as a whole, ignoring case ("kora.jpg" is not
+// "kora.jpg.bak"). 0 when none is.
 int FindEntry(const std::vector<wxString>& names, const wxString& name);
 
 // `folder` + '/' + `name`.

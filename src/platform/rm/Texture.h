@@ -44,10 +44,12 @@ public:
     void SetGlName(unsigned name, unsigned revision) { m_glName = name; m_uploaded = revision; }
     unsigned UploadedRevision() const { return m_uploaded; }
 
-    // RGBA bytes for the GPU: keyed texels get alpha 0 when decal transparency is on.
+    // RGBA bytes for the GPU: keyed texels get alpha 0 when decal transparency is on, and the
+    // colour of the visible texels next to them.
     std::vector<std::uint8_t> UploadBytes() const;
 
 private:
+    std::uint32_t SeenColourAround(std::size_t index) const;
     void CopyFrom(const Image& image);
 
     const Image* m_image = nullptr;

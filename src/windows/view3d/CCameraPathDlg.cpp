@@ -196,6 +196,11 @@ void CCameraPathDlg::Preview() {
 void CCameraPathDlg::Generate() {
     if (IsRunning() || CFlightRun::GetRunState() != CFlightRun::kIdle) return;
     if (!TakeValues()) return;
+    if (!HasFlight()) {
+        ui::ShowMessage(U("Do wygenerowania filmu potrzebne są co najmniej dwa węzły."), wxString(),
+                        wxOK | wxICON_EXCLAMATION, m_pWindow.get());
+        return;
+    }
     FitKeysForRun();
     wxString path;
     if (!m_chooseFilm || !m_chooseFilm(m_pWindow.get(), true, m_strLastFilmFolder, path)) return;
@@ -216,7 +221,7 @@ void CCameraPathDlg::Generate() {
 }
 
 bool CCameraPathDlg::StartExport(const wxString& path, const avi::Compression& compression) {
-    if (IsRunning() || CFlightRun::GetRunState() != CFlightRun::kIdle) return false;
+    if (IsRunning() || CFlightRun::GetRunState() != CFlightRun::kIdle || !HasFlight()) return false;
     FitKeysForRun();
     m_strFilmPath = path;
     resources::EnsureImageHandlers();

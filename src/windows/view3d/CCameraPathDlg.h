@@ -45,7 +45,8 @@ public:
     void ClearKeys();
     void SetInterpolation(int interpolation) { m_path.m_nInterpolation = interpolation; }
     void Preview();
-    // Asks for the film's name and compression, then starts the export.
+    // Asks for the film's name and compression, then starts the export; a path of fewer than
+    // two keys is no flight, and is refused with a message.
     void Generate();
     void StopRun();
     void Play();
@@ -54,8 +55,9 @@ public:
     void ShowSliderPosition(int position, bool released);
 
     // The export without its dialogs: the keys fitted to the total time, the film written to
-    // `path` with `compression`. False when a run exists.
+    // `path` with `compression`. False when a run exists or the path has fewer than two keys.
     bool StartExport(const wxString& path, const avi::Compression& compression);
+    bool HasFlight() const { return m_path.Keys().size() >= 2; }
 
     // What the window's fields show; Take reads them back (false after a range message).
     bool TakeValues();
