@@ -7,6 +7,7 @@
 #include "platform/instance/Instance.h"
 #include "platform/ui/MessageBox.h"
 #include "resources/CommandIds.h"
+#include "../support/RunningPlan.h"
 #include "../support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -24,31 +25,18 @@ namespace {
 
 using testing_support::Pump;
 
-class WithDocument : public ::testing::Test {
+class WithDocument : public testing_support::RunningPlan {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(wxTheApp->CallOnInit());
-        frame = wxGetApp().GetMainFrame();
-        doc = wxGetApp().GetDocument();
-        ASSERT_TRUE(frame && doc);
-        // The start-up's new project is set up (its 3D view built) before a case begins.
-        for (int i = 0; i < 500 && frame->GetPlanView()->IsSetupPending(); ++i) Pump(10);
-        Pump(50);
-    }
     void TearDown() override {
         wxGetApp().SetProjectReader(nullptr);
         wxGetApp().SetProjectWriter(nullptr);
-        if (doc) doc->SetModifiedFlag(false);
-        if (wxGetApp().GetMainFrame()) wxGetApp().GetMainFrame()->Close(true);
-        Pump(50);
+        RunningPlan::TearDown();
     }
     void Command(int id) {
         wxCommandEvent e(wxEVT_MENU, id);
         e.SetEventObject(frame);
         frame->ProcessWindowEvent(e);
     }
-    CMainFrame* frame = nullptr;
-    CVerdelDoc* doc = nullptr;
 };
 
 TEST_F(WithDocument, ClosingAModifiedProjectAsksToSaveAndCancelKeepsTheWindow) {

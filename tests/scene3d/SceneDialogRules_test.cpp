@@ -96,6 +96,20 @@ TEST(TextureFolder, FindsTheWholeNameIgnoringCase) {
     EXPECT_EQ(texturefolder::FindEntry({}, "trawa.jpg"), 0);
 }
 
+TEST(TextureFolder, SearchesAfterAnEntryRoundToTheTop) {
+    const std::vector<wxString> names = {"Beton.jpg", "trawa.jpg", "trawa.jpg.bak", "trawa01.jpg", "ziemia.jpg"};
+    struct Case {
+        const char* name;
+        int after, index;
+    };
+    const Case cases[] = {{"trawa.jpg", -1, 1},  {"trawa01.jpg", 1, 3}, {"trawa.jpg", 1, 1}, {"TRAWA.JPG", 4, 1},
+                          {"beton.jpg", 0, 0},   {"ziemia.jpg", 4, 4},  {"brak.jpg", 1, -1}, {"trawa", 1, -1},
+                          {"trawa.jpg", 99, 1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(texturefolder::FindEntryAfter(names, c.name, c.after), c.index) << c.name << " after " << c.after;
+    EXPECT_EQ(texturefolder::FindEntryAfter({}, "trawa.jpg", 0), -1);
+}
+
 TEST(TextureFolder, SubfoldersAreFoundIgnoringCase) {
     testing_support::TempDir dir;
     std::filesystem::create_directories(dir / "Landscapes");

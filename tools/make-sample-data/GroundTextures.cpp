@@ -1,4 +1,4 @@
-// Ground pictures for the terrain: grass, soil and snow tiles, and the default terrain picture
+// Ground pictures for the terrain and its beds: grass, soil, snow, sand, gravel and bark tiles, and the default terrain picture
 // the ground texture is painted into. Made from tiling noise so they read as ground in 3D.
 #include "Paint.h"
 #include "SampleData.h"
@@ -82,6 +82,18 @@ Shader Gravel(std::uint32_t seed) {
     };
 }
 
+// Bark mulch, the usual cover of a planted bed: long chips of reddish brown in dark gaps.
+Shader Bark(std::uint32_t seed) {
+    const TileNoise chips(seed, 16), shade(seed + 1, 4);
+    return [=](int x, int y, int size) {
+        const double u = (x + 0.5) / size, v = (y + 0.5) / size;
+        const double chip = 0.6 * chips.Stretched(u, v, 0, 3) + 0.4 * chips.Stretched(u, v, 1, 3);
+        const double t = 0.75 * chip + 0.25 * shade.Fractal(u, v, 3) + (TileNoise::Hash(seed, x, y) - 0.5) * 0.15;
+        const Rgb wood = Mix({58, 34, 20}, {150, 92, 54}, SmoothStep(0.3, 0.75, t));
+        return Scale(wood, 0.85 + 0.25 * TileNoise::Hash(seed + 2, x / 3, y));
+    };
+}
+
 }  // namespace
 
 bool MakeGroundTextures(const SampleContext& ctx) {
@@ -90,5 +102,5 @@ bool MakeGroundTextures(const SampleContext& ctx) {
     return SaveTile(terrain / "trawa01.jpg", 512, Grass(1201)) && SaveTile(terrain / "ziemia.jpg", 512, Soil(2203)) &&
            SaveTile(terrain / "snieg.jpg", 512, Snow(3307)) && SaveTile(ctx.output / "defTer.jpg", 1024, Grass(4409)) &&
            SaveTile(terrain / "trawa02.jpg", 512, Grass(5501)) && SaveTile(terrain / "piasek01.jpg", 512, Sand(6607)) &&
-           SaveTile(terrain / "zwir01.jpg", 512, Gravel(7703));
+           SaveTile(terrain / "zwir01.jpg", 512, Gravel(7703)) && SaveTile(terrain / "kora01.jpg", 512, Bark(8807));
 }

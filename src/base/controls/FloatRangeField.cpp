@@ -1,40 +1,47 @@
 #include "controls/FloatRangeField.h"
 
-#include "controls/NumEditFilter.h"
 #include "platform/text/Text.h"
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
 namespace floatfield {
 
-bool Read(const wxString& text, float low, float high, float& value) {
-    const std::string whole = numedit::FixComma(text).utf8_string();
+bool Read(const wxString& text, double low, double high, double& value) {
+    const std::string whole = text.utf8_string();
     const std::string_view field = text::Trim(whole);
-    // Nothing but the number: "50m" is refused, not read as 50.
-    bool digit = false;
-    for (size_t i = 0; i < field.size(); ++i) {
-        const char c = field[i];
-        if (c >= '0' && c <= '9') digit = true;
-        else if (c != '.' && !(i == 0 && (c == '-' || c == '+'))) return false;
-    }
-    float parsed = 0.0f;
-    if (!digit || !text::ParseFloat(field, parsed) || !(parsed >= low && parsed <= high)) return false;
+    if (field.empty()) return false;
+    // Nothing but the number: "2m" is refused, not read as 2.
+    for (char c : field)
+        if (!(c >= '0' && c <= '9') && c != '.' && c != '-' && c != '+') return false;
+    double parsed = 0.0;
+    if (!text::ParseDouble(field, parsed) || !std::isfinite(parsed) || parsed < low || parsed > high) return false;
     value = parsed;
     return true;
 }
 
-wxString RangeMessage(float low, float high) {
-    return wxString::FromUTF8("Wprowadź liczbę z zakresu od ") + Show(low) + " do " + Show(high) + ".";
+bool Read(const wxString& text, double low, double high, float& value) {
+    double parsed = value;
+    if (!Read(text, low, high, parsed)) return false;
+    value = static_cast<float>(parsed);
+    return true;
 }
 
-wxString Show(float value) {
-    std::string shown = text::Format("%.2f", static_cast<double>(value));
+wxString Show(double value, int decimals) {
+    std::string shown = text::Format("%." + std::to_string(decimals) + "f", value);
     if (shown.find('.') != std::string::npos) {
         while (shown.back() == '0') shown.pop_back();
         if (shown.back() == '.') shown.pop_back();
     }
+    if (shown == "-0") shown = "0";
     return wxString::FromUTF8(shown);
 }
+
+wxString RangeMessage(double low, double high) {
+    return wxString::FromUTF8(text::Format("Wprowadź liczbę z zakresu od %g do %g.", low, high));
+}
+
+wxString NumberMessage() { return wxString::FromUTF8("Wprowadź liczbę."); }
 
 }  // namespace floatfield

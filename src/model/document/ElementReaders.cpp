@@ -1,6 +1,7 @@
 #include "document/ElementReaders.h"
 
 #include "document/ProjectFileVersion.h"
+#include "elements/CFlowerBed.h"
 #include "elements/CPlanElement.h"
 #include "elements/CPlanObject.h"
 
@@ -14,6 +15,7 @@ std::map<int, ElementReader>& Readers() {
     // of a static library.)
     static std::map<int, ElementReader> readers = {
         {kKindObject, &CPlanObject::ReadBlock},
+        {kKindFlowerBed, &CFlowerBed::ReadBlock},
     };
     return readers;
 }

@@ -7,6 +7,8 @@
 
 #include <wx/string.h>
 
+#include <vector>
+
 class CElementState {
 public:
     // The id of the element or label the state belongs to (0: none). Only the id is kept, so an
@@ -21,6 +23,10 @@ public:
     CPointF m_vertexPoint;   // its old coordinates; a flower bed's reference point
     CPointF m_secondPoint;   // a flower bed's drag end point
     CPointFArray m_points;   // a whole outline or point list
+    // A flower bed's plants in list order (its rotation, and the deletion of a bed of single
+    // plants): positions and species.
+    CPointFArray m_plantPoints;
+    std::vector<int> m_plantSpecies;
 
     wxString m_strText;      // texture, label text, first terrain texture, background file
     wxString m_strText2;     // second terrain texture

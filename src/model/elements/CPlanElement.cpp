@@ -1,6 +1,10 @@
 #include "elements/CPlanElement.h"
 
 #include "document/CVerdelDoc.h"
+#include "document/PlanDrawingObjects.h"
+#include "elements/PlanPrintFrame.h"
+
+#include <wx/dc.h>
 
 int g_nNextElementId = 1;
 int g_nNextGroupId = 1;
@@ -49,4 +53,28 @@ void CPlanElement::MetresToPlanPixel(float x, float y, int& px, int& py) {
     const float scale = doc->m_fPixelsPerMetre;
     px = doc->m_nMarginX + static_cast<int>((x + doc->m_fPlotWidth / 2) * scale);
     py = doc->m_nMarginY + doc->m_nPlotLengthPx - static_cast<int>((y + doc->m_fPlotLength / 2) * scale);
+}
+
+void CPlanElement::MetresToDrawnPixel(float x, float y, int& px, int& py) {
+    if (g_planPrintFrame.printing) {
+        x += g_planPrintFrame.offsetX;
+        y += g_planPrintFrame.offsetY;
+    }
+    MetresToPlanPixel(x, y, px, py);
+}
+
+void CPlanElement::PlanPixelToMetres(int px, int py, float& x, float& y) {
+    const CVerdelDoc* doc = g_pCurrentDoc;
+    if (!doc || !(doc->m_fPixelsPerMetre > 0.0f)) {
+        x = y = 0.0f;
+        return;
+    }
+    const float scale = doc->m_fPixelsPerMetre;
+    x = static_cast<float>(px - doc->m_nMarginX) / scale - doc->m_fPlotWidth / 2;
+    y = static_cast<float>(doc->m_nMarginY + doc->m_nPlotLengthPx - py) / scale - doc->m_fPlotLength / 2;
+}
+
+void CPlanElement::SelectPenAndBrush(wxDC& dc, int pen, int brush) {
+    if (g_planPens[pen].IsOk()) dc.SetPen(g_planPens[pen]);
+    if (g_planBrushes[brush].IsOk()) dc.SetBrush(g_planBrushes[brush]);
 }

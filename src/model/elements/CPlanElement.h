@@ -79,6 +79,12 @@ public:
     // The plan pixel of a plot-centred point in the current document's geometry, truncating as
     // all element drawing does.
     static void MetresToPlanPixel(float x, float y, int& px, int& py);
+    // The same, moved onto the page while a plan page is printed (the print frame's offsets).
+    static void MetresToDrawnPixel(float x, float y, int& px, int& py);
+    // A plan pixel back to plot-centred metres, as the plan view converts its logical pixels.
+    static void PlanPixelToMetres(int px, int py, float& x, float& y);
+    // Selects shared plan pen and brush by number, skipping one the current set lacks.
+    static void SelectPenAndBrush(wxDC& dc, int pen, int brush);
 
     int m_nGroupId = 0;              // 0: not grouped
     bool m_bAbsoluteHeight = false;  // stands at m_fAbsoluteHeight instead of on the terrain

@@ -4,7 +4,6 @@
 
 #include "document/CVerdelDoc.h"
 #include "document/EvenOddPolygon.h"
-#include "document/PlanDrawingObjects.h"
 #include "document/ScenePointers.h"
 #include "elements/CElementState.h"
 #include "elements/PlanPrintFrame.h"
@@ -32,23 +31,9 @@ bool TerrainHeight(float x, float z, float& y) {
     return terrain->GetHeightAt(x, y, z);
 }
 
-// The plan pixel of a plot-centred point, moved onto the page while printing.
-void PlanPixel(float x, float y, bool printing, int& px, int& py) {
-    if (printing) {
-        x += g_planPrintFrame.offsetX;
-        y += g_planPrintFrame.offsetY;
-    }
-    CPlanElement::MetresToPlanPixel(x, y, px, py);
-}
-
 bool InDesignMode(const CVerdelDoc& doc) {
     const CPlanViewLink* view = doc.GetPlanView();
     return !view || view->IsDesignMode();
-}
-
-void SetPenAndBrush(wxDC& dc, int pen, int brush) {
-    if (g_planPens[pen].IsOk()) dc.SetPen(g_planPens[pen]);
-    if (g_planBrushes[brush].IsOk()) dc.SetBrush(g_planBrushes[brush]);
 }
 
 bool SaneVector(const float v[3]) {
@@ -355,7 +340,7 @@ void CPlanObject::PlanCircle(int& cx, int& cy, int& rx, int& rz) const {
     const CVerdelDoc* doc = GetCurrentDocument();
     const float scale = doc ? doc->m_fPixelsPerMetre : 0.0f;
     const rm::Vector p = GetPosition();
-    PlanPixel(p.x, p.z, g_planPrintFrame.printing, cx, cy);
+    MetresToDrawnPixel(p.x, p.z, cx, cy);
     rx = std::max(static_cast<int>(scale * m_size.x / 2), static_cast<int>(kMinRadiusPixels));
     rz = std::max(static_cast<int>(scale * m_size.z / 2), static_cast<int>(kMinRadiusPixels));
 }
@@ -397,7 +382,9 @@ std::vector<wxPoint> CPlanObject::FootprintPixels(bool printing) const {
     for (const CPointF& point : m_outline) {
         const float x = point.x * sx, z = point.y * sz;
         int px = 0, py = 0;
-        PlanPixel(x * c - z * s + p.x, x * s + z * c + p.z, printing, px, py);
+        const float mx = x * c - z * s + p.x, my = x * s + z * c + p.z;
+        if (printing) MetresToDrawnPixel(mx, my, px, py);
+        else MetresToPlanPixel(mx, my, px, py);
         polygon.emplace_back(px, py);
     }
     return polygon;
@@ -418,7 +405,7 @@ void CPlanObject::Draw(wxDC& dc) {
     const wxPen oldPen = dc.GetPen();
     const wxBrush oldBrush = dc.GetBrush();
     if (IsPlant()) {
-        SetPenAndBrush(dc, highlighted ? 4 : 5, highlighted ? 2 : 6);
+        SelectPenAndBrush(dc, highlighted ? 4 : 5, highlighted ? 2 : 6);
         int cx = 0, cy = 0, rx = 0, rz = 0;
         PlanCircle(cx, cy, rx, rz);
         const int top = g_planPrintFrame.BandTop(), bottom = g_planPrintFrame.BandBottom();
@@ -429,7 +416,7 @@ void CPlanObject::Draw(wxDC& dc) {
     } else if (IsModel()) {
         const std::vector<wxPoint> polygon = FootprintPixels(printing);
         dc.SetLogicalFunction(wxCOPY);
-        SetPenAndBrush(dc, highlighted ? 4 : 2, highlighted ? 2 : 5);
+        SelectPenAndBrush(dc, highlighted ? 4 : 2, highlighted ? 2 : 5);
         if (polygon.size() >= 3) dc.DrawPolygon(polygon.size(), polygon.data());
         if (m_bFlat) BuildFootprintRegion(polygon);
     }

@@ -27,6 +27,10 @@
 class CTextureImage;
 struct PlantRecord;
 
+// Whether placing and moving plants and models tests them for collisions; off at start. The
+// model reads it; the tool palette's check box is the only place that changes it.
+extern bool g_bCollisionDetection;
+
 class CPlanObject : public CPlanElement, public CSpeciesUser {
 public:
     // Plan pixels; left, top, right, bottom.

@@ -9,6 +9,8 @@
 #include "elements/FootprintBox.h"
 #include "elements/FootprintOutline.h"
 
+bool g_bCollisionDetection = false;
+
 namespace {
 
 // The quadrilaterals between two edge lines, one per segment, in plan pixels: the first

@@ -44,6 +44,16 @@ int FindEntry(const std::vector<wxString>& names, const wxString& name) {
     return 0;
 }
 
+int FindEntryAfter(const std::vector<wxString>& names, const wxString& name, int after) {
+    const int count = static_cast<int>(names.size());
+    if (after < -1 || after >= count) after = -1;
+    for (int step = 1; step <= count; ++step) {
+        const int i = (after + step) % count;
+        if (names[static_cast<size_t>(i)].CmpNoCase(name) == 0) return i;
+    }
+    return -1;
+}
+
 wxString PicturePath(const wxString& folder, const wxString& name) {
     return folder.EndsWith("/") ? folder + name : folder + "/" + name;
 }

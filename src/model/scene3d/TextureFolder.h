@@ -20,6 +20,11 @@ bool ListPictures(const wxString& folder, std::vector<wxString>& names);
 // "kora.jpg.bak"). 0 when none is.
 int FindEntry(const std::vector<wxString>& names, const wxString& name);
 
+// The same search as a list box makes it after an entry: from `after` + 1 on, round past the
+// end to the top and up to `after` itself, the first entry that is `name` as a whole, ignoring
+// case; -1 when none is (an empty list included).
+int FindEntryAfter(const std::vector<wxString>& names, const wxString& name, int after);
+
 // `folder` + '/' + `name`.
 wxString PicturePath(const wxString& folder, const wxString& name);
 

@@ -36,8 +36,8 @@ CPlotSizeDlg::CPlotSizeDlg(wxWindow* parent)
 }
 
 bool CPlotSizeDlg::TransferDataToWindow() {
-    m_pWidth->ChangeValue(floatfield::Show(m_fWidth));
-    m_pLength->ChangeValue(floatfield::Show(m_fLength));
+    m_pWidth->ChangeValue(floatfield::Show(m_fWidth, 2));
+    m_pLength->ChangeValue(floatfield::Show(m_fLength, 2));
     return true;
 }
 

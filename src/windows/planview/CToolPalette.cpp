@@ -3,6 +3,7 @@
 #include "controls/CFlatIconButton.h"
 #include "document/CUndoRecord.h"
 #include "document/CVerdelDoc.h"
+#include "elements/CPlanObject.h"
 #include "planview/CVerdelView.h"
 #include "planview/PaletteEnabling.h"
 #include "platform/ui/MessageBox.h"
@@ -18,8 +19,6 @@
 #include <wx/statbox.h>
 #include <wx/tglbtn.h>
 #include <wx/utils.h>
-
-bool g_bCollisionDetection = false;
 
 namespace {
 

@@ -14,9 +14,6 @@ class CVerdelView;
 class wxBitmapToggleButton;
 class wxCheckBox;
 
-// Collision detection of new and moved plants and models; off at start, switched only here.
-extern bool g_bCollisionDetection;
-
 class CToolPalette : public wxPanel {
 public:
     enum ControlId {

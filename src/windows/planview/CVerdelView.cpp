@@ -305,6 +305,8 @@ void CVerdelView::PostMessage(const wxString& text) {
 // --- project set-up -------------------------------------------------------------------------
 
 void CVerdelView::ResetForNewDocument() {
+    // Whatever bed it was planting belongs to the project that goes.
+    HideBedPlanting();
     if (m_bSetupPending) return;
     CVerdelDoc* doc = GetDocument();
     if (doc) doc->m_undo.RemoveAll();

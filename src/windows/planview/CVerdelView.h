@@ -36,6 +36,8 @@
 #include <memory>
 
 class C3DIdleClient;
+class CBedPlantingDlg;
+class CFlowerBed;
 class C3DProjectWindows;
 class CPlanViewHost;
 class CPlanLabel;
@@ -207,6 +209,17 @@ public:
     using ObjectLibrary = std::function<void(bool imported, const wxString& name)>;
     void SetObjectLibrary(ObjectLibrary library) { m_objectLibrary = std::move(library); }
 
+    // The flower bed's planting window ("Obsadzanie grządki"): made hidden at its first use and
+    // kept while the view lives; hidden at every project reset.
+    CBedPlantingDlg& GetBedPlantingDlg();
+    // Prepares the window for an existing bed (its textures, spacing, angle, method, and the
+    // species of its plant at the bed's reference point) and shows it.
+    void ShowBedPlanting(CFlowerBed& bed);
+    // The window's OK or Cancel: applies it to the window's bed, found by its id (a new bed
+    // with the bed tool, an edited one otherwise), or drops a new bed; then hides the window.
+    void ReplantFlowerBed();
+    bool IsBedPlantingShown() const;
+
     // The background pictures as undo reaches them.
     bool LoadBackgroundPicture(const wxString& path) override;
     void ClearBackgroundPictures() override;
@@ -234,6 +247,7 @@ public:
     bool m_bContourLinesShown = true;
     int m_nNativePlantsFilter = 1;
     int m_nBedDrawingMethod = 28;
+    int m_nBedSpeciesId = 0;  // the species last chosen in the planting window
     bool m_bSeasonalPicturesOnly = false;
     // The grid, frames, guide and dimension lines and the switches that steer them.
     CPlanAids m_planAids;
@@ -263,6 +277,7 @@ private:
     void ReadGeometryFromDocument();
     // A message of the drawing code, shown right after the paint that raised it.
     void PostMessage(const wxString& text);
+    void HideBedPlanting();
     void ComposeToolFeedback();
 
     CVerdelDoc* m_pDoc;
@@ -293,6 +308,7 @@ private:
     AutoSave m_autoSave;
     CameraSource m_cameraSource;
     ObjectLibrary m_objectLibrary;
+    CBedPlantingDlg* m_pBedPlantingDlg = nullptr;  // a child window: the view deletes it
 
     // The menu commands of CVerdelViewCommands.cpp.
     void BindViewCommands();

@@ -8,6 +8,7 @@
 #include "document/CUndoRecord.h"
 #include "document/CVerdelDoc.h"
 #include "document/RoundToStep.h"
+#include "elements/CFlowerBed.h"
 #include "elements/CPlanObject.h"
 #include "planview/LineToolPress.h"
 #include "planview/PlanDeletion.h"
@@ -268,7 +269,8 @@ bool CVerdelView::OnElementPress(CPlanElement& picked, int x, int y) {
             picked.Select(true);
             float cx = 0.0f, cy = 0.0f;
             PlotCentred(wxPoint(x, y), cx, cy);
-            if (m_toolHooks.setBedClickPoint) m_toolHooks.setBedClickPoint(picked, CPointF(cx, cy));
+            auto* bed = dynamic_cast<CFlowerBed*>(&picked);
+            if (bed) bed->m_referencePoint = CPointF(cx, cy);
             if (picked.GetId() != m_edit.armedElementId) {
                 // A first click only selects.
                 m_edit.armedElementId = picked.GetId();
@@ -276,8 +278,8 @@ bool CVerdelView::OnElementPress(CPlanElement& picked, int x, int y) {
             }
             m_constructionPoints.clear();
             m_edit.bedOutline.clear();
-            if (m_toolHooks.bedOutline)
-                for (const CPointF& v : m_toolHooks.bedOutline(picked))
+            if (bed)
+                for (const CPointF& v : bed->GetOutline())
                     m_edit.bedOutline.push_back(MetresToLogical(halfW + v.x, halfL + v.y) - GetViewStart());
             m_edit.draggedBed = &picked;
             m_nDragState = kDragBed;
@@ -457,8 +459,7 @@ void CVerdelView::OnSelectDoubleClick(int x, int y) {
     CPlanElement* element = doc->m_elements.HitTest(px, py);
     if (!element) return;
     EndPressForDialog();
-    if (element->m_nKind == kKindFlowerBed && m_toolHooks.setBedClickPoint)
-        m_toolHooks.setBedClickPoint(*element, CPointF(px, py));
+    if (auto* bed = dynamic_cast<CFlowerBed*>(element)) bed->m_referencePoint = CPointF(px, py);
     if (!element->IsLocked() && m_toolHooks.editProperties) m_toolHooks.editProperties(element->GetId());
 }
 

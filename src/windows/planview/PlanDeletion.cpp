@@ -2,6 +2,7 @@
 
 #include "document/CUndoRecord.h"
 #include "document/CVerdelDoc.h"
+#include "elements/CFlowerBed.h"
 #include "elements/CPlanObject.h"
 
 #include <vector>
@@ -9,8 +10,6 @@
 namespace plan {
 
 namespace {
-
-BedClearer g_bedClearer;
 
 // Where a deleted plant or model waits: far off the plot; its 3D parts stay for undo.
 constexpr float kAway = 10000.0f;
@@ -28,7 +27,7 @@ bool DeleteOne(CVerdelDoc& doc, CPlanElement& element) {
             doc.m_undo.SaveObject(&element);
             element.SetActive(false);
             element.Remove3D();
-            if (g_bedClearer) g_bedClearer(element);
+            if (auto* bed = dynamic_cast<CFlowerBed*>(&element)) bed->DeleteAllPlants();
             doc.RebuildTerrainTexture();
             return true;
         case kKindFence:
@@ -45,8 +44,6 @@ bool DeleteOne(CVerdelDoc& doc, CPlanElement& element) {
 }
 
 }  // namespace
-
-void SetBedClearer(BedClearer clearer) { g_bedClearer = std::move(clearer); }
 
 bool DeleteSelected(CVerdelDoc& doc) {
     doc.SetModifiedFlag();

@@ -5,16 +5,9 @@
 
 #include "elements/CPlanElement.h"
 
-#include <functional>
-
 class CVerdelDoc;
 
 namespace plan {
-
-// What deleting a flower bed does to the bed beyond the base element (its outline and screen
-// polygon emptied, its plants deleted); installed by the flower bed, absent until then.
-using BedClearer = std::function<void(CPlanElement& bed)>;
-void SetBedClearer(BedClearer clearer);
 
 // Every selected element, in list order, as one step of kind 3 (an empty step when nothing
 // is selected, which the next edit reuses). Returns true when a flower bed was among them:

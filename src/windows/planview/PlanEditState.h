@@ -80,9 +80,7 @@ struct PlanToolHooks {
     // The right button's release: ends a tool or opens the context menu.
     std::function<void(int flags, wxPoint mouse)> rightRelease;
     std::function<void(int elementId)> editProperties;
-    // Flower beds and polylines as their classes give them (plot-centred metres).
-    std::function<void(CPlanElement& bed, CPointF click)> setBedClickPoint;
-    std::function<CPointFArray(CPlanElement& bed)> bedOutline;
+    // Polylines as their classes give them (plot-centred metres).
     std::function<CPointFArray(CPlanElement& polyline)> vertices;
     std::function<int(CPlanElement& polyline)> selectedVertex;
     std::function<void(CPlanElement& polyline, int index)> selectVertex;
