@@ -12,7 +12,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth x11-utils imagemagick libx11-dev
   fonts-dejavu-core fonts-liberation
-  locales
+  locales wx3.2-i18n
 )
 
 missing=()

@@ -24,6 +24,7 @@
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -33,6 +34,8 @@ const wxString kAppTitle = wxString::FromUTF8("Hortivo - wersja 3.0");
 // Milliseconds between looks at the hand-over socket; short enough to feel immediate, long
 // enough not to cost anything while idle.
 constexpr int kHandOverPollMs = 100;
+// What a status pane needs beside its text: GTK's frame and the label's margins.
+constexpr int kStatusPanePadding = 16;
 
 // Commands whose handlers exist in the frame or the application. Every other command of the
 // menus waits for the part that handles it and is grey until then.
@@ -62,6 +65,15 @@ wxMenu* BuildMenu(std::initializer_list<MenuEntry> entries) {
 }
 
 }  // namespace
+
+int CMainFrame::StatusPaneWidth(wxStatusBar& bar, int pane) {
+    // The widest text each pane is given: the mouse position on the largest plot, and that
+    // plot's area. Measured in the bar's font, with room for the pane's border and padding.
+    static const char* const kWidest[] = {"", "1000.00m , 1000.00m", "1000000.00m²"};
+    static const int kDesignWidth[] = {0, 100, 60};
+    const int text = bar.GetTextExtent(wxString::FromUTF8(kWidest[pane])).x;
+    return std::max(kDesignWidth[pane], text + bar.FromDIP(kStatusPanePadding));
+}
 
 CMainFrame::CMainFrame()
     : wxFrame(nullptr, wxID_ANY, kAppTitle, wxDefaultPosition, wxSize(1024, 768),
@@ -177,7 +189,7 @@ void CMainFrame::CreateBars() {
     tb->Realize();
 
     wxStatusBar* sb = CreateStatusBar(3, wxSTB_DEFAULT_STYLE);
-    const int widths[] = {-1, 100, 60};
+    const int widths[] = {-1, StatusPaneWidth(*sb, 1), StatusPaneWidth(*sb, 2)};
     sb->SetStatusWidths(3, widths);
     SetStatusBarPane(0);
     SetStatusText(res::LoadString(57345), 0);
@@ -365,7 +377,9 @@ void CMainFrame::OnFileNew() {
     app.SetCommandLineFile(wxString());
 }
 
-void CMainFrame::OnHelp() { wxGetApp().OpenAppDocument("pomoc.chm"); }
+void CMainFrame::OnHelp() {
+    wxGetApp().RunAppFile("pomoc.chm", CVerdelApp::AppFile::Document, wxString::FromUTF8("plik pomocy „pomoc.chm”"));
+}
 
 void CMainFrame::OnLaunchHouseDesigner() {
     std::optional<wxString> folder =
@@ -381,7 +395,11 @@ void CMainFrame::OnLaunchHouseDesigner() {
     if (info.ShowModal() != wxID_OK) return;
     wxString program = *folder;
     if (!program.EndsWith("/")) program += "/";
-    shell::StartProgram(program + "Program/Plavex40.exe");
+    program += "Program/Plavex40.exe";
+    if (!shell::StartProgram(program)) {
+        ui::ShowMessage(wxString::FromUTF8("Nie można uruchomić programu Plavex:\n") + program, res::LoadString(57344),
+                        wxOK | wxICON_EXCLAMATION, this);
+    }
 }
 
 bool CMainFrame::StartHandOverReceiver(const wxString& name) {

@@ -18,6 +18,7 @@
 class CRulerSplitterWnd;
 class CVerdelView;
 class wxDropFilesEvent;
+class wxStatusBar;
 
 class CMainFrame : public wxFrame, public CPlanViewHost {
 public:
@@ -53,6 +54,10 @@ public:
 
     // Runs the New sequence (save prompt, reset, new project).
     void OnFileNew();
+
+    // Width of status pane 1 (mouse position) or 2 (plot area): at least the design's 100 and
+    // 60 pixels, and wide enough for the longest text the pane is given in the bar's font.
+    static int StatusPaneWidth(wxStatusBar& bar, int pane);
 
 protected:
     bool TryBefore(wxEvent& event) override;

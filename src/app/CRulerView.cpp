@@ -6,6 +6,7 @@
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>
 
+
 namespace {
 
 // Where the ticks start across the ruler and where the numbers stand beside them.
@@ -16,11 +17,32 @@ constexpr int kVerticalTextGap = 3;
 constexpr int kNumberReach = 64;
 
 // "Times New Roman" on the original system; Liberation Serif has its metrics.
-wxFont RulerFont(int pixelHeight) {
-    return wxFont(wxFontInfo(wxSize(0, pixelHeight)).Family(wxFONTFAMILY_ROMAN).FaceName("Liberation Serif"));
+wxFont RulerFontOfPoints(double points) {
+    return wxFont(wxFontInfo(points).Family(wxFONTFAMILY_ROMAN).FaceName("Liberation Serif"));
 }
 
+constexpr double kPointsPerInch = 72.0;
+constexpr int kFallbackPixelsPerInch = 96;
+
 }  // namespace
+
+wxFont CRulerView::MeasuredFont(wxDC& dc, int pixelHeight) {
+    // The design gives the characters' height in pixels. Sized in pixels the toolkit fits the
+    // whole line (leading included) into them, which leaves digits of five pixels on the
+    // vertical ruler; sized in points at this screen's measured resolution the characters
+    // themselves get the height.
+    const int ppi = dc.GetPPI().y > 0 ? dc.GetPPI().y : kFallbackPixelsPerInch;
+    return RulerFontOfPoints(pixelHeight * kPointsPerInch / ppi);
+}
+
+const wxFont& CRulerView::GetRulerFont(wxDC& dc) {
+    const int height = IsHorizontal() ? kHorizontalHeight : kVerticalHeight;
+    if (!m_font.IsOk() || m_nFontHeight != height) {
+        m_font = MeasuredFont(dc, height);
+        m_nFontHeight = height;
+    }
+    return m_font;
+}
 
 CRulerView::CRulerView(wxWindow* parent, CVerdelDoc* doc)
     : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxSize(0, 0), wxFULL_REPAINT_ON_RESIZE), m_pDoc(doc) {
@@ -90,7 +112,7 @@ void CRulerView::Draw(wxDC& dc) {
     dc.SetPen(wxPen(text, 1));
     dc.SetTextForeground(text);
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    dc.SetFont(RulerFont(horizontal ? 12 : 10));
+    dc.SetFont(GetRulerFont(dc));
     for (const ruler::Tick& tick : ruler::Ticks(geometry, horizontal, m_nScrollOffset)) {
         const wxString number = wxString::Format("%d", tick.metres);
         if (horizontal) {

@@ -7,6 +7,7 @@
 
 #include "planview/PlanViewHost.h"
 
+#include <wx/font.h>
 #include <wx/window.h>
 
 class CVerdelDoc;
@@ -41,6 +42,13 @@ public:
     int GetMarkX() const { return m_nMarkX; }
     int GetMarkY() const { return m_nMarkY; }
 
+    // The numbers' character heights in pixels: 12 upright along the top, 10 turned.
+    static constexpr int kHorizontalHeight = 12;
+    static constexpr int kVerticalHeight = 10;
+    // The ruler font whose characters are `pixelHeight` high on the screen of `dc`.
+    static wxFont MeasuredFont(wxDC& dc, int pixelHeight);
+    const wxFont& GetRulerFont(wxDC& dc);
+
     // The ruler as a paint draws it.
     void Draw(wxDC& dc);
 
@@ -55,4 +63,6 @@ private:
     int m_nMarkY = 0;
     bool m_bMarkXShown = false;
     bool m_bMarkYShown = false;
+    wxFont m_font;  // made once per height
+    int m_nFontHeight = 0;
 };

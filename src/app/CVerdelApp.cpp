@@ -6,6 +6,7 @@
 #include "app/ClosingScreen.h"
 #include "app/FolderDerivation.h"
 #include "catalogue/CPlantCatalog.h"
+#include "document/AutoSavePath.h"
 #include "document/CVerdelDoc.h"
 #include "planview/CVerdelView.h"
 #include "platform/registry/Keys.h"
@@ -14,6 +15,7 @@
 #include "platform/text/Text.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/PolishTexts.h"
 #include "resources/CommandIds.h"
 #include "resources/Folders.h"
 #include "resources/Icons.h"
@@ -69,6 +71,7 @@ bool CVerdelApp::ReadProject(CVerdelDoc& doc, const wxString& path) {
 CVerdelApp::~CVerdelApp() { m_modalCounter.Unregister(); }
 
 bool CVerdelApp::InitInstance() {
+    ui::UsePolishTexts();
     // The toolkit's own options are gone by now; what is left is ours (no wxCmdLineParser,
     // which would refuse the import switch).
     CImportCommandLineInfo cmdInfo;
@@ -146,6 +149,7 @@ void CVerdelApp::SetUpFolders() {
     g_strObjectsFolder = f.objects;
     g_strImportFolder = f.import;
     m_bAppFolderFromSettings = f.appFromSettings;
+    SetAppFolderSource(wxString::FromUTF8(registry::FileToRead(registry::Hive::LocalMachine).string()), f.appFromSettings);
     for (const auto& [name, value] : f.profileWrites)
         registry::WriteProfileString(registry::keys::kPathSection, name, value);
 }
@@ -173,6 +177,26 @@ bool CVerdelApp::OpenAppDocument(const wxString& relative) {
     return shell::OpenDocument(SubFolder(g_strAppFolder, relative));
 }
 
+bool CVerdelApp::RunAppFile(const wxString& relative, AppFile kind, const wxString& what) {
+    const wxString path = SubFolder(g_strAppFolder, relative);
+    const bool started = kind == AppFile::Program ? StartAppProgram(relative) : OpenAppDocument(relative);
+    if (started) return true;
+    wxString text;
+    if (!m_bAppFolderFromSettings) {
+        text = wxString::FromUTF8("Nie można otworzyć: ") + what + ".\n" +
+               wxString::FromUTF8("Folder programu nie jest podany w ustawieniach (wartość „app path” w pliku ") +
+               wxString::FromUTF8(registry::FileToRead(registry::Hive::LocalMachine).string()) + ").";
+    } else if (!wxFileExists(path)) {
+        text = wxString::FromUTF8("Nie znaleziono: ") + what + ".\n" +
+               wxString::FromUTF8("Brak pliku ") + path + ".";
+    } else {
+        text = wxString::FromUTF8("Nie można otworzyć: ") + what + ".\n" + path + "\n" +
+               wxString::FromUTF8("W tym systemie nie ma programu, który go otwiera.");
+    }
+    ui::ShowMessage(text, res::LoadString(57344), wxOK | wxICON_EXCLAMATION, m_pMainFrame);
+    return false;
+}
+
 wxBitmap CVerdelApp::LoadIconImage(int id, int width, int height) const { return res::LoadIcon(id, width, height); }
 
 void CVerdelApp::OnIdle(wxIdleEvent& event) {
@@ -180,7 +204,9 @@ void CVerdelApp::OnIdle(wxIdleEvent& event) {
     event.Skip();
     // Dialogs and menus run their own loops, which idle too: the plan's work waits for them.
     if (!m_pMainFrame || ui::ModalDepth() > 0) return;
-    if (CVerdelView* view = m_pMainFrame->GetPlanView(); view && view->OnIdleTick()) event.RequestMore();
+    // No more idle time is asked for: while the 3D view moves, the plan view's frame timer
+    // brings the next step.
+    if (CVerdelView* view = m_pMainFrame->GetPlanView()) view->OnIdleTick();
 }
 
 void CVerdelApp::OnCommand(wxCommandEvent& event) {
@@ -213,8 +239,18 @@ void CVerdelApp::OnUpdateCommand(wxUpdateUIEvent& event) {
     else event.Skip();
 }
 
+wxString CVerdelApp::FileDialogFolder() const {
+    // Never the program's data folder, which is the working folder: the project's own folder,
+    // else where the user keeps documents.
+    if (m_pDocument && !m_pDocument->GetPathName().empty()) {
+        const wxString folder = wxFileName(m_pDocument->GetPathName()).GetPath();
+        if (wxDirExists(folder)) return folder;
+    }
+    return projectfile::DocumentsFolder();
+}
+
 void CVerdelApp::OnFileOpen() {
-    wxFileDialog dialog(m_pMainFrame, res::LoadString(61440), wxString(), wxString(),
+    wxFileDialog dialog(m_pMainFrame, res::LoadString(61440), FileDialogFolder(), wxString(),
                         wxString::FromUTF8("Pliki ogrodu (*.vdl)|*.vdl;*.VDL|Wszystkie pliki (*.*)|*"),
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK) return;
@@ -226,7 +262,9 @@ void CVerdelApp::OnAppAbout() {
     about.ShowModal();
 }
 
-void CVerdelApp::OnHelpTutorial() { StartAppProgram("Tutorial/VerdelAs.exe"); }
+void CVerdelApp::OnHelpTutorial() {
+    RunAppFile("Tutorial/VerdelAs.exe", AppFile::Program, wxString::FromUTF8("samouczek „Krok po kroku” (VerdelAs.exe)"));
+}
 
 bool CVerdelApp::OpenDocumentFile(const wxString& path) {
     if (!m_pDocument) return false;
@@ -264,7 +302,7 @@ bool CVerdelApp::DoSave(const wxString& path) {
     if (target.empty()) {
         wxString name = m_pDocument->GetTitle();
         if (!name.Lower().EndsWith(".vdl")) name += ".vdl";
-        wxFileDialog dialog(m_pMainFrame, wxString::FromUTF8("Zapisz jako"), wxString(), name,
+        wxFileDialog dialog(m_pMainFrame, wxString::FromUTF8("Zapisz jako"), FileDialogFolder(), name,
                             wxString::FromUTF8("Pliki ogrodu (*.vdl)|*.vdl"), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
         if (dialog.ShowModal() != wxID_OK) return false;
         target = ui::ChosenFile(dialog);

@@ -50,6 +50,10 @@ public:
     bool StartAppProgram(const wxString& relative);
     // Opens `relative` below the trusted application folder with the desktop.
     bool OpenAppDocument(const wxString& relative);
+    // The same, with a message naming what is missing (`what`, for the user) when it cannot
+    // be started or opened.
+    enum class AppFile { Program, Document };
+    bool RunAppFile(const wxString& relative, AppFile kind, const wxString& what);
     bool AppFolderFromSettings() const { return m_bAppFolderFromSettings; }
 
     CRecentFileList& GetRecentFiles() { return m_recentFiles; }
@@ -83,6 +87,8 @@ public:
     wxBitmap LoadIconImage(int id, int width, int height) const;
 
     void OnFileOpen();
+    // Where the Open and Save As dialogs start.
+    wxString FileDialogFolder() const;
     void OnAppAbout();
     void OnHelpTutorial();
 

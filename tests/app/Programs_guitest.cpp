@@ -6,6 +6,7 @@
 #include "platform/registry/IniFile.h"
 #include "platform/registry/Keys.h"
 #include "platform/registry/Registry.h"
+#include "platform/ui/MessageBox.h"
 #include "resources/CommandIds.h"
 #include "resources/Folders.h"
 #include "view3d/CHouseExportInfoDlg.h"
@@ -86,7 +87,13 @@ TEST_F(Programs, TutorialStartsFromTheConfiguredAppFolderOnly) {
     wxSetWorkingDirectory(wxString::FromUTF8(cwd.Path().string()));
     Start();
     EXPECT_EQ(g_strAppFolder, wxString::FromUTF8(cwd.Path().string()));
-    Command(ids::ID_HELP_TUTORIAL);
+    {
+        // Refused, and the user is told why.
+        ui::MessageCapture messages;
+        Command(ids::ID_HELP_TUTORIAL);
+        ASSERT_EQ(messages.Calls().size(), 1u);
+        EXPECT_TRUE(messages.Calls()[0].text.Contains("app path"));
+    }
     frame->Close(true);
     wxTheApp->ProcessIdle();
 

@@ -11,9 +11,9 @@ TEST_F(ProjectFileTest, OlderVersionsReadWithTheirDefaults) {
     struct Case {
         const char* file;
         int version;
-        int month;  // v1 has none: the month before the load stays
+        int month;  // v1 has none: a new project's month, not the one before the load
     };
-    const Case cases[] = {{"v1.vdl", 1, 9}, {"v2.vdl", 2, 3}};
+    const Case cases[] = {{"v1.vdl", 1, CVerdelDoc::kNewProjectMonth}, {"v2.vdl", 2, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         doc.m_nMonth = 9;
@@ -32,14 +32,15 @@ TEST_F(ProjectFileTest, OlderVersionsReadWithTheirDefaults) {
         EXPECT_EQ(g_fileVersion, c.version);
         ASSERT_EQ(doc.m_labels.GetCount(), 1);
         EXPECT_EQ(doc.m_labels.GetAt(0)->m_strText, "Etykieta");
-        // No background line: scale kept, no picture.
-        EXPECT_FLOAT_EQ(doc.m_fBackgroundScale, 0.5f);
+        // Nothing of the project opened before stays where the file is silent: no
+        // background line, no picture and no scale.
+        EXPECT_FLOAT_EQ(doc.m_fBackgroundScale, 0.0f);
         EXPECT_TRUE(doc.m_strBackgroundFile.empty());
         EXPECT_EQ(doc.m_nMonth, c.month);
-        // No day mode, light level or winter flag: kept. Both winter textures are snow.
-        EXPECT_EQ(g_bDayMode, 0);
-        EXPECT_EQ(g_nLightLevel, 70);
-        EXPECT_TRUE(terrain.m_bWinter);
+        // No day mode, light level or winter flag: a new project's. Both winter textures are snow.
+        EXPECT_EQ(g_bDayMode, kDefaultDayMode);
+        EXPECT_EQ(g_nLightLevel, kDefaultLightLevel);
+        EXPECT_FALSE(terrain.m_bWinter);
         EXPECT_EQ(terrain.m_strWinterInner, "snieg.jpg");
         EXPECT_EQ(terrain.m_strWinterOuter, "snieg.jpg");
         EXPECT_EQ(terrain.m_strSummerOuter, "ziemia.jpg");
@@ -52,10 +53,11 @@ TEST_F(ProjectFileTest, OlderVersionsReadWithTheirDefaults) {
         EXPECT_EQ(doc.m_heightPoints[1].nodeX, 14);
         EXPECT_EQ(doc.m_heightPoints[1].role, 1);
         EXPECT_EQ(doc.m_heightPoints[1].shape, 0);
-        // No areas, no dimension or guide lines; the guide lines' intersections still follow.
+        // No areas, no dimension or guide lines (the earlier project's are gone); the guide
+        // lines' intersections still follow.
         EXPECT_TRUE(doc.m_heightAreas.empty());
         EXPECT_TRUE(doc.m_areaLevels.empty());
-        EXPECT_EQ(planLines[PlanLineList::Guide].size(), 2u);
+        EXPECT_TRUE(planLines[PlanLineList::Guide].empty());
         EXPECT_EQ(linesLoaded, 1);
         EXPECT_EQ(g_cameraSet.GetCurrentIndex(), 2);
         // Blocks without lock and group lines.

@@ -13,6 +13,7 @@
 #include "planview/CLabelTextDlg.h"
 #include "planview/CPlotSizeDlg.h"
 #include "platform/ui/MessageBox.h"
+#include "resources/CommandIds.h"
 #include "resources/Folders.h"
 #include "resources/Strings.h"
 
@@ -154,7 +155,7 @@ TEST_F(PlanView, ANewProjectAsksForThePlotSizeAndShowsThePlot) {
 
 TEST_F(PlanView, LoadProjectInsteadStillBuildsTheDefaultPlotAndAsksToOpen) {
     int opens = 0;
-    frame->Bind(wxEVT_MENU, [&](wxCommandEvent&) { ++opens; }, wxID_OPEN);
+    frame->Bind(wxEVT_MENU, [&](wxCommandEvent&) { ++opens; }, ids::ID_FILE_OPEN);
     wxTEST_DIALOG(RunSetUp(), Answer<CPlotSizeDlg>([](CPlotSizeDlg&) { return wxID_CANCEL; }));
     EXPECT_TRUE(PumpUntil([&] { return opens > 0; }));
     EXPECT_EQ(opens, 1);

@@ -218,7 +218,7 @@ TEST(TerrainMeshDeathTest, MissingDefaultPictureEndsTheProgram) {
             Terrain t;
             t.mesh.LoadInnerTexture(true);
         },
-        ::testing::ExitedWithCode(1), "/nonexistent-hortivo/defTer.jpg   nie znaleziono!!!");
+        ::testing::ExitedWithCode(1), "Nie znaleziono pliku /nonexistent-hortivo/defTer.jpg");
 }
 
 }  // namespace

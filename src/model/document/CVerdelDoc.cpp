@@ -12,6 +12,7 @@
 #include "platform/text/Text.h"
 #include "platform/ui/GuiState.h"
 #include "resources/Folders.h"
+#include "scene3d/DisplayOptions.h"
 
 #include <map>
 
@@ -42,6 +43,8 @@ CVerdelDoc::~CVerdelDoc() {
 bool CVerdelDoc::OnNewDocument() {
     if (!CDocumentBase::OnNewDocument()) return false;
     if (g_pTerrainMesh) g_pTerrainMesh->ResetNames();
+    g_bDayMode = kDefaultDayMode;
+    g_nLightLevel = kDefaultLightLevel;
     m_labels.DeleteAll();
     m_undo.RemoveAll();
     SetTitle(m_strNextTitle.empty() ? wxString::FromUTF8("Ogród1") : m_strNextTitle);
@@ -58,7 +61,7 @@ void CVerdelDoc::ResetPlan() {
     m_elements.RemoveAll();
     if (g_pTextureStore) g_pTextureStore->RemoveAll();
     AllocateHeightGrid(kResetGridNodes, kResetGridNodes, m_fPlotWidth, m_fPlotLength);
-    if (!m_bObjectsPending) m_nMonth = 7;
+    if (!m_bObjectsPending) m_nMonth = kNewProjectMonth;
 }
 
 void CVerdelDoc::AllocateHeightGrid(int nodesY, int nodesX, float width, float length) {

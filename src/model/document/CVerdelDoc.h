@@ -171,7 +171,8 @@ public:
     void PaintAreaIntoTerrainTexture(CBedGround& bed);
 
     size_t m_posReadLine = 0;            // cursor into m_lines while a project is read
-    int m_nMonth = 7;
+    static constexpr int kNewProjectMonth = 7;
+    int m_nMonth = kNewProjectMonth;
     wxString m_strNextTitle;             // title of the next new project (set by a load)
     std::vector<std::string> m_lines;    // the project file's lines while it is read or written
     std::vector<wxString> m_plantSummary;

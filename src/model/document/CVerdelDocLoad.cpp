@@ -131,6 +131,15 @@ bool CVerdelDoc::ParseHeaderSections() {
     m_labels.DeleteAll();
     m_labels.Load(lines, pos);
 
+    // What an older file does not hold starts from a new project's values, not from the
+    // project opened before it.
+    if (version < 3) {
+        m_fBackgroundScale = 0.0f;
+        m_strBackgroundFile.clear();
+        g_bDayMode = kDefaultDayMode;
+        g_nLightLevel = kDefaultLightLevel;
+    }
+    if (version < 2) m_nMonth = kNewProjectMonth;
     if (version >= 3) {
         ReadBackgroundLine(lines, pos, m_fBackgroundScale, m_strBackgroundFile);
         if (!m_strBackgroundFile.empty() && m_pBackgroundPictures) {
@@ -165,6 +174,8 @@ bool CVerdelDoc::ParseHeaderSections() {
         int winter = -1;
         ScanLine(lines, pos, "%i", &winter);
         if (winter == 0 || winter == 1) terrain.m_bWinter = winter == 1;
+    } else {
+        terrain.m_bWinter = false;
     }
 
     float width = m_fPlotWidth, length = m_fPlotLength;
@@ -208,6 +219,11 @@ bool CVerdelDoc::ParseHeaderSections() {
         }
         LoadPlanLines(PlanLineList::Dimension, lines, pos);
         LoadPlanLines(PlanLineList::Guide, lines, pos);
+    } else {
+        const Lines none;
+        size_t at = 0;
+        LoadPlanLines(PlanLineList::Dimension, none, at);
+        LoadPlanLines(PlanLineList::Guide, none, at);
     }
     PlanLinesLoaded();
     m_bFileDamaged = damaged;

@@ -144,19 +144,30 @@ bool CTerrainMesh::GetHeightAt(float x, float& y, float z) const {
 
 void CTerrainMesh::SetQuality(rm::Quality quality) {
     m_nQuality = quality;
-    if (m_pGridMesh) m_pGridMesh->SetGroupQuality(0, quality);
+    ApplyGridLook();
+}
+
+void CTerrainMesh::ApplyGridLook() {
+    if (!m_pGridMesh) return;
+    m_pGridMesh->SetGroupQuality(0, m_nQuality);
+    // Lines drawn with the ground picture read as the picture itself: the wireframe shows
+    // its lines in the lit material's colour over the ground around the plot.
+    const bool lines = (m_nQuality & rm::FILL_MASK) != rm::FILL_SOLID;
+    m_pGridMesh->SetGroupTexture(0, lines ? rm::TexturePtr() : m_pInnerTexture);
 }
 
 void CTerrainMesh::LoadInnerTexture(bool useDefault) {
     const wxString file = useDefault ? wxString::FromUTF8(fsys::Join(g_strAppFolder.utf8_string(), "defTer.jpg").string())
                                      : TerrainPicturePath(InnerName());
     if (!m_innerImage.LoadFromFile(file, &m_pInnerTexture)) {
-        ui::ShowMessage(file + "   nie znaleziono!!!");
+        // Without the default picture the data folder itself is missing or wrong: say which
+        // folder it is and where it was set.
+        ui::ShowMessage(useDefault ? MissingDataMessage(file) : file + "   nie znaleziono!!!");
         std::exit(1);
     }
     if (m_pGridMesh) {
-        m_pGridMesh->SetGroupTexture(0, m_pInnerTexture);
         m_pGridMesh->SetGroupMapping(0, rm::MAP_PERSPCORRECT);
+        ApplyGridLook();
     }
 }
 

@@ -54,6 +54,8 @@ public:
     rm::Quality Quality() const { return m_nQuality; }
 
 private:
+    // The grid's quality, and its picture unless it is drawn as lines.
+    void ApplyGridLook();
     void PlaceVertices();
     void ComputeNormals();
     void UpdateBorder();

@@ -39,7 +39,7 @@ std::filesystem::path UserConfigHome() {
 
 IniFile LoadHive(Hive hive) {
     IniFile ini;
-    ini.Load(HiveFile(hive));
+    ini.Load(FileToRead(hive));
     return ini;
 }
 
@@ -81,6 +81,15 @@ std::filesystem::path ExecutableFolder() {
 }
 
 void SetExecutableFolder(const std::filesystem::path& folder) { ExecutableFolderOverride() = folder; }
+
+std::filesystem::path FileToRead(Hive hive) {
+    std::filesystem::path file = HiveFile(hive);
+    // A moved settings folder need not carry the machine's own file: the one installed beside
+    // the program still says where the data is.
+    std::error_code ec;
+    if (hive == Hive::LocalMachine && !std::filesystem::exists(file, ec)) file = ExecutableFolder() / kMachineFileName;
+    return file;
+}
 
 std::filesystem::path HiveFile(Hive hive) {
     const auto redirect = ConfigDirOverride();

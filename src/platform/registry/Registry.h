@@ -5,7 +5,8 @@
 // - CurrentUser: the application's per-user profile, "$XDG_CONFIG_HOME/Kolvane/Hortivo 3.0.ini"
 //   (~/.config when XDG_CONFIG_HOME is unset). Its keys are the profile's sections ("path",
 //   "Display", "Settings", "Recent File List").
-// HORTIVO_CONFIG_DIR, when set, holds all three files instead, so tests never touch the user's.
+// HORTIVO_CONFIG_DIR, when set, holds all three files instead, so tests never touch the user's;
+// when it holds no machine-wide file, the one beside the program is read.
 // Every call reads (and a write rewrites) the file, so other processes' changes are seen.
 #pragma once
 
@@ -27,6 +28,9 @@ void SetExecutableFolder(const std::filesystem::path& folder);
 
 // The file that holds a hive.
 std::filesystem::path HiveFile(Hive hive);
+// The file a hive is read from: HiveFile, except that a moved settings folder without a
+// machine-wide file reads the one beside the program.
+std::filesystem::path FileToRead(Hive hive);
 
 // The file names of the two read-only hives, for the tool that writes them.
 extern const char* const kMachineFileName;

@@ -1,11 +1,12 @@
 #include "planview/CPlotSizeDlg.h"
 
 #include "controls/CNumEdit.h"
+#include "controls/FloatRangeField.h"
+#include "platform/ui/MessageBox.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
-#include <wx/valnum.h>
 
 namespace {
 constexpr int kWidthEdit = 1020;
@@ -15,17 +16,15 @@ constexpr int kLengthEdit = 1021;
 CPlotSizeDlg::CPlotSizeDlg(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, wxString::FromUTF8("Rozmiar działki")) {
     auto* grid = new wxFlexGridSizer(3, wxSize(6, 6));
-    const auto addRow = [&](int id, const char* label, float* value) {
-        wxFloatingPointValidator<float> validator(2, value, wxNUM_VAL_NO_TRAILING_ZEROES);
-        validator.SetRange(kMinSide, kMaxSide);
+    const auto addRow = [&](int id, const char* label) {
         grid->Add(new wxStaticText(this, wxID_ANY, wxString::FromUTF8(label)), 0, wxALIGN_CENTER_VERTICAL);
         auto* edit = new CNumEdit(this, id);
-        edit->SetValidator(validator);
         grid->Add(edit);
         grid->Add(new wxStaticText(this, wxID_ANY, "m"), 0, wxALIGN_CENTER_VERTICAL);
+        return edit;
     };
-    addRow(kWidthEdit, "Szerokość", &m_fWidth);
-    addRow(kLengthEdit, "Długość", &m_fLength);
+    m_pWidth = addRow(kWidthEdit, "Szerokość");
+    m_pLength = addRow(kLengthEdit, "Długość");
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(new wxButton(this, wxID_OK, "OK"), 0, wxRIGHT, 6);
@@ -34,4 +33,27 @@ CPlotSizeDlg::CPlotSizeDlg(wxWindow* parent)
     top->Add(grid, 0, wxALL, 10);
     top->Add(buttons, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 10);
     SetSizerAndFit(top);
+}
+
+bool CPlotSizeDlg::TransferDataToWindow() {
+    m_pWidth->ChangeValue(floatfield::Show(m_fWidth, 2));
+    m_pLength->ChangeValue(floatfield::Show(m_fLength, 2));
+    return true;
+}
+
+bool CPlotSizeDlg::TransferDataFromWindow() {
+    // The range is checked here, on OK, and not on every key: every first digit of a side
+    // lies below the minimum of 10.
+    float width = m_fWidth, length = m_fLength;
+    for (auto [edit, value] : {std::pair{m_pWidth, &width}, std::pair{m_pLength, &length}}) {
+        if (!floatfield::Read(edit->GetValue(), kMinSide, kMaxSide, *value)) {
+            ui::ShowMessage(floatfield::RangeMessage(kMinSide, kMaxSide), wxString(), wxOK | wxICON_EXCLAMATION, this);
+            edit->SetFocus();
+            edit->SelectAll();
+            return false;
+        }
+    }
+    m_fWidth = width;
+    m_fLength = length;
+    return true;
 }

@@ -16,6 +16,7 @@
 #include "platform/ui/MessageBox.h"
 #include "resources/CommandIds.h"
 #include "resources/Cursors.h"
+#include "scene3d/DisplayOptions.h"
 #include "view3d/C3DProjectWindows.h"
 
 #include <wx/app.h>
@@ -46,7 +47,7 @@ wxColour StartUpGrey() { return wxColour(190, 190, 190); }
 
 CVerdelView::CVerdelView(wxWindow* parent, CVerdelDoc* doc)
     : wxScrolledWindow(parent, wxID_ANY, wxDefaultPosition, wxSize(0, 0), wxHSCROLL | wxVSCROLL),
-      m_pDoc(doc), m_wakeTimer(this), m_p3DProjectWindows(std::make_unique<C3DProjectWindows>()) {
+      m_pDoc(doc), m_wakeTimer(this), m_frameTimer(this), m_p3DProjectWindows(std::make_unique<C3DProjectWindows>()) {
     m_p3DWindow = &m_p3DProjectWindows->Host();
     // Every paint covers the whole client area: nothing is erased first, nothing flickers.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -70,11 +71,13 @@ CVerdelView::CVerdelView(wxWindow* parent, CVerdelDoc* doc)
     Bind(wxEVT_SCROLLWIN_THUMBTRACK, &CVerdelView::OnScroll, this);
     Bind(wxEVT_SCROLLWIN_THUMBRELEASE, &CVerdelView::OnScroll, this);
     Bind(wxEVT_TIMER, &CVerdelView::OnWakeTimer, this, m_wakeTimer.GetId());
+    Bind(wxEVT_TIMER, &CVerdelView::OnWakeTimer, this, m_frameTimer.GetId());
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnViewShowAll(); }, ids::ID_VIEW_SHOW_ALL);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnViewZoomIn(); }, ids::ID_VIEW_ZOOM_IN);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnViewZoomOut(); }, ids::ID_VIEW_ZOOM_OUT);
     m_wakeTimer.Start(kWakeMs);
     BindMouseEvents();
+    BindViewCommands();
     MakeTools();
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { ImportVrmlObject(); }, ids::ID_FILE_IMPORT);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnSave3DImage(); }, ids::ID_EDIT_BITMAP);
@@ -83,6 +86,7 @@ CVerdelView::CVerdelView(wxWindow* parent, CVerdelDoc* doc)
 CVerdelView::~CVerdelView() {
     DisconnectPlanLineSections();
     m_wakeTimer.Stop();
+    m_frameTimer.Stop();
     if (CVerdelDoc* doc = GetDocument(); doc && doc->GetBackgroundPictures() == this)
         doc->SetBackgroundPictures(nullptr);
 }
@@ -360,7 +364,7 @@ void CVerdelView::RunProjectSetup() {
     if (m_bOpenProjectRequested) {
         m_bOpenProjectRequested = false;
         if (wxWindow* top = wxGetTopLevelParent(this)) {
-            wxCommandEvent open(wxEVT_MENU, wxID_OPEN);
+            wxCommandEvent open(wxEVT_MENU, ids::ID_FILE_OPEN);
             wxPostEvent(top, open);
         }
     }
@@ -375,6 +379,7 @@ void CVerdelView::InitProjectView() {
     if (!doc) return;
     CancelTools();
     m_nTool = 0;
+    LoadDisplaySettings();
     // Whatever brought the project in, a file that was read keeps what the reader filled in.
     const bool followsLoad = m_bSetupFollowsLoad || doc->m_bObjectsPending;
     m_bSetupFollowsLoad = followsLoad;
@@ -479,6 +484,10 @@ bool CVerdelView::OnIdleTick() {
         }
         moving = animate || m_p3DWindow->IsNavigationKeyHeld();
     }
+    // While something moves a timer wakes the tick once per navigation step; spinning on idle
+    // time instead would keep a core busy between the steps.
+    if (moving && !m_frameTimer.IsRunning()) m_frameTimer.Start(static_cast<int>(CIdleScheduler::kNavigationMs));
+    else if (!moving && m_frameTimer.IsRunning()) m_frameTimer.Stop();
     if (due.autoSave) {
         if (CVerdelDoc* doc = GetDocument()) {
             if (m_autoSave) m_autoSave(*doc);

@@ -83,9 +83,11 @@ public:
     void OnViewZoomOut();
     void SyncRulers();
 
-    // Idle work: the 3D navigation step and the automatic save. True asks for more idle
-    // time, which happens only while something moves.
+    // Idle work: the 3D navigation step and the automatic save. True while something moves
+    // (the sky drifts, a navigation key is held); a frame timer then wakes the tick every
+    // navigation step, so no idle time need be asked for.
     bool OnIdleTick();
+    bool IsFrameTimerRunning() const { return m_frameTimer.IsRunning(); }
     void Position3DWindow(const wxRect& screenRect);
     void ShowFullScreen3D(bool on, const wxRect& screenRect = wxRect());
     // The object library beside the plan (design mode only, one at a time); `imported` opens
@@ -111,6 +113,12 @@ public:
     using PropertyDialogRunner = std::function<int(wxDialog&)>;
     bool EditObjectProperties(int id, const PropertyDialogRunner& show = {});
     void ResetLocalFrameOrigin();
+
+    // Undoes the newest step (command 57643): the terrain's contour dots and 3D scene follow
+    // a terrain step, the 3D view renders after any other; the Undo item shows what is left.
+    void UndoLastOperation();
+    // Shows the floating 3D window when it is hidden, hides it when it is shown (32798).
+    void OnView3DWindow();
 
     // A new or opened project is coming: undo emptied, the set-up pending.
     void ResetForNewDocument() override;
@@ -321,6 +329,7 @@ private:
 
     CIdleScheduler m_idle;
     wxTimer m_wakeTimer;
+    wxTimer m_frameTimer;  // runs while something moves in 3D
     C3DIdleClient* m_p3DWindow = nullptr;
     std::unique_ptr<C3DProjectWindows> m_p3DProjectWindows;
     AutoSave m_autoSave;
@@ -328,6 +337,9 @@ private:
     ObjectLibrary m_objectLibrary;
     wxWeakRef<wxDialog> m_pObjectLibrary;  // a CObjectLibraryDlg
     CBedPlantingDlg* m_pBedPlantingDlg = nullptr;  // a child window: the view deletes it
+
+    // The menu commands of CVerdelViewCommands.cpp.
+    void BindViewCommands();
 
     // The mouse handling's own steps (CVerdelViewMouse.cpp).
     void BindMouseEvents();

@@ -17,8 +17,8 @@
 C3DHostDlg::C3DHostDlg() {
     g_bHardwareAcceleration = true;
     g_bLinearFiltering = true;
-    g_bDayMode = 1;
-    g_nLightLevel = 40;
+    g_bDayMode = kDefaultDayMode;
+    g_nLightLevel = kDefaultLightLevel;
     m_pTerrain = std::make_unique<CTerrainMesh>();
     m_pSky = std::make_unique<CSkyDome>();
     g_pTerrainMesh = m_pTerrain.get();
@@ -71,6 +71,12 @@ C3DWindow* C3DHostDlg::Get3DWindow() const {
 }
 
 bool C3DHostDlg::IsVisible() const { return m_pWindow && m_pWindow->IsShown(); }
+
+void C3DHostDlg::ShowWindow(bool show) {
+    if (!m_pWindow) return;
+    m_pWindow->Show(show);
+    if (show) m_pWindow->Raise();
+}
 
 void C3DHostDlg::CreateViewWindow() {
     if (!m_bCreationPending || !m_pWindow) return;

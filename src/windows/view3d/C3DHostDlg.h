@@ -55,6 +55,8 @@ public:
     C3DHostWindow* GetWindow() const { return m_pWindow.get(); }
     C3DWindow* Get3DWindow() const;
     bool IsVisible() const;
+    // Shows (and raises) or hides the floating window; the 3D view in it stays made.
+    void ShowWindow(bool show);
     // The window's first paint.
     void CreateViewWindow();
     // Keeps the 3D view filling the window.

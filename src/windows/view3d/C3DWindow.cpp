@@ -116,6 +116,7 @@ bool C3DWindow::BuildScene(rm::Root* root, const rm::DevicePtr& device, const rm
     viewport->SetBack(kBackPlane);
 
     m_sky.Create(root, scene, 800.0f, m_pDoc);
+    ShadeSky(ambient);
     if (m_pDoc) {
         m_terrain.Create(root, scene, m_pDoc->m_nGridNodesX, m_pDoc->m_nGridNodesY, m_fPlotWidth, m_fPlotLength,
                          m_pDoc);
@@ -126,8 +127,14 @@ bool C3DWindow::BuildScene(rm::Root* root, const rm::DevicePtr& device, const rm
         m_sky.SetGroundTexture(m_terrain.OuterName());
         // An opened project's camera presets and element blocks wait for the scene; reading
         // them paints the ground texture with its beds, so it is painted once either way.
-        if (m_pDoc->m_bObjectsPending) m_pDoc->ReadObjects();
-        else m_pDoc->RebuildTerrainTexture();
+        if (m_pDoc->m_bObjectsPending) {
+            m_pDoc->ReadObjects();
+            // The plan draws nothing of a project whose elements are still pending: now that
+            // they are read, it shows the whole project.
+            if (m_pHost) m_pHost->InvalidatePlan();
+        } else {
+            m_pDoc->RebuildTerrainTexture();
+        }
     }
     RefreshScene();
     return true;
@@ -398,6 +405,16 @@ void C3DWindow::SetAmbientLevel(float level) {
     const rm::FramePtr& scene = Manager().GetScene();
     if (!scene || scene->GetLights().empty()) return;
     scene->GetLights().front()->SetColorRGB(level, level, level);
+    ShadeSky(level);
+}
+
+void C3DWindow::ShadeSky(float ambient) {
+    // The sky is drawn unlit, so the ambient light alone would leave it bright at night: it
+    // darkens with that light instead, at full brightness from the daylight level up.
+    const rm::MeshPtr& sky = m_sky.SkyMesh();
+    if (!sky) return;
+    const float brightness = std::clamp(ambient / kAmbient, 0.0f, 1.0f);
+    sky->SetGroupColorRGB(0, brightness, brightness, brightness);
 }
 
 void C3DWindow::SetTerrainQuality(rm::Quality quality) { m_terrain.SetQuality(quality); }

@@ -62,6 +62,7 @@ public:
     bool SaveSnapshot(const wxString& path);
 
     // What the control panel changes in the scene.
+    // The ambient light at `level` grey; the sky darkens with it below daylight.
     void SetAmbientLevel(float level);
     void SetTerrainQuality(rm::Quality quality);
     void ApplyFog(const scenefog::FogSettings& settings);
@@ -81,6 +82,8 @@ protected:
     void Cleanup() override;
 
 private:
+    // The sky mesh's grey for the ambient light `ambient`.
+    void ShadeSky(float ambient);
     void ApplyDeviceSettings();
     void ApplyCamera();
     void Render0() { Render(0.0f); }
