@@ -13,7 +13,7 @@ TEST(FloatRangeField, TakesOnlyANumberInsideTheRange) {
         float value;  // 7 when refused
     } const cases[] = {
         {"0.1", true, 0.1f},  {" 2.5 ", true, 2.5f}, {"10", true, 10.0f}, {"0.05", false, 7},
-        {"10.01", false, 7},  {"", false, 7},        {"2m", false, 7},    {"2,5", false, 7},
+        {"10.01", false, 7},  {"", false, 7},        {"2m", false, 7},    {"2,5", true, 2.5f},
         {"nan", false, 7},    {"inf", false, 7},     {"-1", false, 7},    {"1e1", false, 7},
     };
     for (const Case& c : cases) {

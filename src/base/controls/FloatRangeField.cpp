@@ -2,6 +2,7 @@
 
 #include "platform/text/Text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -9,7 +10,9 @@
 namespace floatfield {
 
 bool Read(const wxString& text, double low, double high, double& value) {
-    const std::string whole = text.utf8_string();
+    std::string whole = text.utf8_string();
+    // A comma is the decimal point, as the numeric edit itself turns it into one.
+    std::replace(whole.begin(), whole.end(), ',', '.');
     const std::string_view field = text::Trim(whole);
     if (field.empty()) return false;
     // Nothing but the number: "2m" is refused, not read as 2.
