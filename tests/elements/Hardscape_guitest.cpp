@@ -18,6 +18,7 @@
 #include "platform/ui/MessageBox.h"
 #include "view3d/C3DProjectWindows.h"
 #include "view3d/C3DWindow.h"
+#include "../support/RunningPlan.h"
 #include "../support/TestSupport.h"
 #include "PlanBesideView.h"
 
@@ -71,23 +72,8 @@ void Tick(wxWindow* dialog, int id) {
     check->GetEventHandler()->ProcessEvent(event);
 }
 
-class Hardscape : public ::testing::Test {
+class Hardscape : public testing_support::RunningPlan {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(wxTheApp->CallOnInit());
-        frame = wxGetApp().GetMainFrame();
-        doc = wxGetApp().GetDocument();
-        ASSERT_TRUE(frame && doc);
-        view = frame->GetPlanView();
-        ASSERT_NE(view, nullptr);
-        for (int i = 0; i < 500 && view->IsSetupPending(); ++i) Pump(10);
-        Pump(50);
-    }
-    void TearDown() override {
-        if (doc) doc->SetModifiedFlag(false);
-        if (wxGetApp().GetMainFrame()) wxGetApp().GetMainFrame()->Close(true);
-        Pump(50);
-    }
 
     // A hill of 4 m in the middle of the plot and the four elements around and over it, saved
     // and opened again as a user opens a project.
@@ -128,9 +114,6 @@ protected:
     }
 
     testing_support::TempDir dir;
-    CMainFrame* frame = nullptr;
-    CVerdelDoc* doc = nullptr;
-    CVerdelView* view = nullptr;
 };
 
 TEST_F(Hardscape, AnOpenedGardenShowsItsPathWallHedgeAndFenceOnTheHill) {
