@@ -57,6 +57,7 @@ constexpr Entry kStrings[] = {
     {1101, "Mur"},
     {1103, "Żywopłot"},
     {1168, "Ukrywanie obiektów"},
+    {1240, "Polskie\\wszystkie rośliny"},
     {32788, "Pomoc\nPomoc"},
     {32802, "Drukuj otwarty dokument\nDrukuj"},
     {32812, "Plavex\nPlavex"},

@@ -3,8 +3,15 @@
 #include "controls/CFlatIconButton.h"
 #include "document/CUndoRecord.h"
 #include "document/CVerdelDoc.h"
+#include "elements/CFence.h"
 #include "elements/CPlanObject.h"
+#include "elements/CRoad.h"
+#include "elements/CWall.h"
+#include "planview/CFenceDlg.h"
+#include "planview/CRoadDlg.h"
 #include "planview/CVerdelView.h"
+#include "planview/CWallDlg.h"
+#include "planview/HardscapeTool.h"
 #include "planview/PaletteEnabling.h"
 #include "platform/ui/MessageBox.h"
 #include "resources/CommandIds.h"
@@ -14,6 +21,7 @@
 #include "view3d/CSeasonsDlg.h"
 #include "view3d/SeasonPreview.h"
 
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -129,6 +137,26 @@ void CToolPalette::BuildControls() {
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(frame, 0, wxALL, 1);
     SetSizerAndFit(top);
+    AddHiddenControls();
+}
+
+void CToolPalette::AddHiddenControls() {
+    // File buttons and a push button that the panel keeps hidden, and the native-plants switch,
+    // which stays disabled: the native filter has no control of its own.
+    for (const auto& [id, label] : {std::pair{kNewProject, "Nowy"}, std::pair{kOpenProject, "Otwórz"},
+                                    std::pair{kSaveProject, "Zapisz"}}) {
+        auto* button = new CFlatIconButton(this, id, U(label));
+        button->Hide();
+        m_controls[id] = button;
+    }
+    auto* push = new wxButton(this, kHiddenButton, wxString());
+    push->Hide();
+    m_controls[kHiddenButton] = push;
+    auto* native = new CFlatIconButton(this, kNativePlants, wxString(), wxDefaultPosition, wxSize(kButtonSize, kButtonSize));
+    SetTip(native, kNativePlants);
+    native->Disable();
+    native->Hide();
+    m_controls[kNativePlants] = native;
 }
 
 wxWindow* CToolPalette::GetControl(int id) const {
@@ -228,6 +256,7 @@ void CToolPalette::Click(int id) {
             break;
         case kSeasonalFilter: OnSeasonalFilter(); break;
         case kSeason: OnSeason(); break;
+        case kGrowth: m_view.RunGrowthSimulation(); break;
         case kUndo: {
             CancelUnfinishedLines();
             wxBusyCursor wait;
@@ -263,8 +292,54 @@ void CToolPalette::OnSeason() {
     doc->SetModifiedFlag();
 }
 
-void CToolPalette::OnRoad() {}
+namespace {
 
-void CToolPalette::OnFence() {}
+// The element dialog's answer; false on Cancel.
+bool Ask(wxDialog& dialog) {
+    ui::ModalScope modal;
+    return dialog.ShowModal() == wxID_OK;
+}
 
-void CToolPalette::OnWall(bool) {}
+}  // namespace
+
+void CToolPalette::StartHardscape(std::unique_ptr<CPolylineElement> element, int tool) {
+    CancelUnfinishedLines();
+    g_pElementUnderConstruction = std::move(element);
+    m_view.StartTool(tool);
+}
+
+void CToolPalette::OnRoad() {
+    CRoadDlg dialog(this, wxString(), 1.0f);
+    if (!Ask(dialog)) return;
+    auto road = std::make_unique<CRoad>();
+    road->SetType(kTypeRoad);
+    road->SetWidth(dialog.m_fWidth);
+    road->SetTextureName(dialog.m_strTexture);
+    StartHardscape(std::move(road), kRoadTool);
+}
+
+void CToolPalette::OnFence() {
+    CFenceDlg dialog(this, wxString(), 2.0f, 0.0f, 0);
+    if (!Ask(dialog)) return;
+    auto fence = std::make_unique<CFence>();
+    fence->SetType(kTypeFence);
+    fence->SetHeight(dialog.m_fHeight);
+    fence->m_bAbsoluteHeight = dialog.m_nMode == 1;
+    fence->m_fAbsoluteHeight = dialog.m_fAbsoluteHeight;
+    fence->SetTextureName(dialog.m_strTexture);
+    StartHardscape(std::move(fence), kFenceTool);
+}
+
+void CToolPalette::OnWall(bool hedge) {
+    const int type = hedge ? kTypeHedge : kTypeWall;
+    CWallDlg dialog(this, type, wxString(), 1.0f, 0.5f, 0.0f, 0);
+    if (!Ask(dialog)) return;
+    auto wall = std::make_unique<CWall>();
+    wall->SetType(type);
+    wall->SetThickness(dialog.m_fThickness);
+    wall->SetHeight(dialog.m_fHeight);
+    wall->m_bAbsoluteHeight = dialog.m_nMode == 1;
+    wall->m_fAbsoluteHeight = dialog.m_fAbsoluteHeight;
+    wall->SetTextureName(dialog.m_strTexture);
+    StartHardscape(std::move(wall), hedge ? kHedgeTool : kWallTool);
+}

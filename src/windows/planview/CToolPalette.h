@@ -8,8 +8,10 @@
 #include <wx/panel.h>
 
 #include <map>
+#include <memory>
 
 class CFlatIconButton;
+class CPolylineElement;
 class CVerdelView;
 class wxBitmapToggleButton;
 class wxCheckBox;
@@ -25,8 +27,11 @@ public:
         kDesignMode = 1046,
         kFullScreen3D = 1047,
         kGrowth = 1048,
+        kNewProject = 1049,
         kSeason = 1050,
         kSeasonalFilter = 1052,
+        kOpenProject = 1057,
+        kSaveProject = 1058,
         kZoomIn = 1059,
         kZoomOut = 1060,
         kShowAll = 1061,
@@ -38,11 +43,13 @@ public:
         kSinglePlants = 1094,
         kUndo = 1097,
         kWall = 1101,
+        kHiddenButton = 1102,
         kHedge = 1103,
         kFrame = 1104,
         kCollisionDetection = 1161,
         kBackgroundFoil = 1164,
         kHideElements = 1168,
+        kNativePlants = 1240,
     };
     static constexpr int kSeasonalIconOn = 322;   // every plant offered
     static constexpr int kSeasonalIconOff = 323;  // only plants with seasonal pictures
@@ -62,6 +69,8 @@ public:
 
 private:
     void BuildControls();
+    // The controls the panel holds but never shows.
+    void AddHiddenControls();
     CFlatIconButton* AddFlatButton(wxWindow* parent, wxSizer* sizer, int id, int icon);
     wxBitmapToggleButton* AddToggle(wxWindow* parent, wxSizer* sizer, int id, int icon);
     // Ends a guide or dimension line that has only its first point.
@@ -71,6 +80,8 @@ private:
     void OnRoad();
     void OnFence();
     void OnWall(bool hedge);
+    // The element a dialog made becomes the one under construction, and its tool starts.
+    void StartHardscape(std::unique_ptr<CPolylineElement> element, int tool);
 
     CVerdelView& m_view;
     std::map<int, wxWindow*> m_controls;

@@ -245,6 +245,15 @@ public:
     void ReplantFlowerBed();
     bool IsBedPlantingShown() const;
 
+    // The growth simulation (the palette's growth button): the growth dialog over one undo
+    // step of kind 7 that holds the plants and beds it grows, undone when it is cancelled.
+    void RunGrowthSimulation();
+    // One stage of it: the unlocked plants and beds (the selected ones, when any is) at
+    // `percent` of their full size.
+    void ApplyGrowthStage(int percent);
+    // Every plant's selected flag cleared; the 3D view renders.
+    void DeselectPlants();
+
     // The background pictures as undo reaches them.
     bool LoadBackgroundPicture(const wxString& path) override;
     void ClearBackgroundPictures() override;

@@ -3,7 +3,9 @@
 #include "planview/CVerdelView.h"
 
 #include "planview/CToolPalette.h"
+#include "planview/FlowerBedTool.h"
 #include "planview/GroupRectangleTool.h"
+#include "planview/HardscapeTool.h"
 #include "planview/LandscapeTool.h"
 #include "planview/LineLengthTool.h"
 #include "planview/PlantRowTool.h"
@@ -12,6 +14,9 @@
 #include "planview/ZoomTool.h"
 
 void CVerdelView::MakeTools() {
+    m_tools[kFlowerBedTool] = std::make_unique<FlowerBedTool>(*this);
+    for (int tool : {kRoadTool, kFenceTool, kWallTool, kHedgeTool})
+        m_tools[static_cast<size_t>(tool)] = std::make_unique<HardscapeTool>(*this, tool);
     m_tools[kPlantRowTool] = std::make_unique<PlantRowTool>(*this);
     m_tools[kGroupRectangleTool] = std::make_unique<GroupRectangleTool>(*this);
     m_tools[kSprayTool] = std::make_unique<SprayTool>(*this);
@@ -30,7 +35,10 @@ bool CVerdelView::StartTool(int tool) {
     if (!next || !GetDocument()) return false;
     const bool anyMode = tool == kLineLengthTool || tool == kZoomInTool;
     if (m_nMode != 1 && !anyMode) return false;
+    PlanTool* previous = CurrentTool();
     if (!next->Start()) return false;
+    // The tool before ends without finishing (a road being drawn drops its element).
+    if (previous && previous != next) previous->Cancel();
     m_nTool = tool;
     m_overlay.Clear();
     UpdateOverlay();

@@ -1,5 +1,6 @@
 #include "planview/CollisionMessage.h"
 
+#include "document/CVerdelDoc.h"
 #include "elements/CPlanObject.h"
 #include "planview/CToolPalette.h"
 #include "planview/CVerdelView.h"
@@ -9,6 +10,18 @@
 void CollisionMessage::CheckPlant(CPlanObject& plant) {
     if (m_bShown || !g_bCollisionDetection) return;
     if (plant.FindCollision()) Show();
+}
+
+void CollisionMessage::CheckPlantsOn(const CPlanElement& element) {
+    const CVerdelDoc* doc = m_view.GetDocument();
+    if (m_bShown || !g_bCollisionDetection || !doc) return;
+    for (int i = 0; i < doc->m_elements.GetCount(); ++i) {
+        auto* plant = dynamic_cast<CPlanObject*>(doc->m_elements.GetAt(i));
+        if (plant && plant->m_nType == kTypePlant && plant->m_bActive && plant->FindCollision() == &element) {
+            Show();
+            return;
+        }
+    }
 }
 
 void CollisionMessage::Show() {

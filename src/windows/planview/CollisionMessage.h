@@ -3,6 +3,7 @@
 // "Niewłaściwe umiejscowienie rośliny." once; the plant stays where it was put.
 #pragma once
 
+class CPlanElement;
 class CPlanObject;
 class CVerdelView;
 
@@ -13,6 +14,8 @@ public:
     explicit CollisionMessage(CVerdelView& view) : m_view(view) {}
 
     void CheckPlant(CPlanObject& plant);
+    // A new road: the plants of the garden, in list order, whose first collision is with it.
+    void CheckPlantsOn(const CPlanElement& element);
     // The message itself, once per action; the press that led to it has ended.
     void Show();
     bool WasShown() const { return m_bShown; }

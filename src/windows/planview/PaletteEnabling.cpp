@@ -8,12 +8,16 @@ bool IsEnabled(int id, const PlanState& s) {
     using P = CToolPalette;
     switch (id) {
         case P::kUndo: return !s.undoEmpty;
+        case P::kNativePlants: return false;
         // The view's switches and the 3D mode stay usable, also in full-screen 3D.
         case P::kHeightEditor:
         case P::kDesignMode:
         case P::kZoomIn:
         case P::kZoomOut:
-        case P::kShowAll: return !s.fullScreen3D;
+        case P::kShowAll:
+        case P::kNewProject:
+        case P::kOpenProject:
+        case P::kSaveProject: return !s.fullScreen3D;
         case P::kLineLength: return !s.fullScreen3D && s.designMode && s.backgroundShown && s.backgroundLoaded;
         case P::kObjectLibrary:
         case P::kFlowerBed:
