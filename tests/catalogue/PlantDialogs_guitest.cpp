@@ -14,6 +14,7 @@
 #include "app/CVerdelApp.h"
 #include "platform/ui/MessageBox.h"
 #include "resources/CommandIds.h"
+#include "../support/DialogAnswer.h"
 #include "../support/TestSupport.h"
 #include "resources/Folders.h"
 
@@ -85,18 +86,7 @@ void ChooseCriterion(CPlantChooserDlg& dlg, int slot, int criterion) {
     ADD_FAILURE() << "slot " << slot << " does not offer criterion " << criterion;
 }
 
-// Answers a modal dialog of type T by running `act` on it in place of the user.
-template <class T>
-class Answer : public wxExpectModalBase<T, Answer<T>> {
-public:
-    explicit Answer(std::function<int(T*)> act) : m_act(std::move(act)) {}
-
-protected:
-    int OnInvoked(T* dlg) const override { return m_act(dlg); }
-
-private:
-    std::function<int(T*)> m_act;
-};
+using testing_support::Answer;
 
 // A filter as a user answers it: it shows its flags, the user ticks `boxes` and leaves with `answer`.
 template <class Filter>

@@ -18,6 +18,7 @@
 #include "platform/ui/MessageBox.h"
 #include "view3d/C3DProjectWindows.h"
 #include "view3d/C3DWindow.h"
+#include "../support/DialogAnswer.h"
 #include "../support/RunningPlan.h"
 #include "../support/TestSupport.h"
 #include "PlanBesideView.h"
@@ -28,23 +29,12 @@
 #include <wx/textctrl.h>
 #include <wx/testing.h>
 
-#include <functional>
 
 namespace {
 
 using testing_support::Pump;
 
-template <class Dialog>
-class Answer : public wxExpectModalBase<Dialog, Answer<Dialog>> {
-public:
-    explicit Answer(std::function<int(Dialog*)> act) : m_act(std::move(act)) {}
-
-protected:
-    int OnInvoked(Dialog* dialog) const override { return m_act(dialog); }
-
-private:
-    std::function<int(Dialog*)> m_act;
-};
+using testing_support::Answer;
 
 void Choose(wxListBox* list, const wxString& name) {
     const int index = list->FindString(name);

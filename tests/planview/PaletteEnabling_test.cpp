@@ -15,12 +15,16 @@ const int kAllControls[] = {P::kFlowerBed,   P::kObjectLibrary, P::kRoad,       
                             P::kZoomIn,      P::kZoomOut,       P::kShowAll,        P::kLineLength,  P::kPlantRow,
                             P::kGroupSelection, P::kSpray,      P::kContourLines,   P::kSinglePlants, P::kUndo,
                             P::kWall,        P::kHedge,         P::kCollisionDetection, P::kBackgroundFoil,
-                            P::kHideElements};
-const std::set<int> kAlways = {P::kFullScreen3D, P::kGrowth,         P::kSeason,          P::kSeasonalFilter,
-                               P::kContourLines, P::kCollisionDetection, P::kBackgroundFoil, P::kHideElements};
+                            P::kHideElements, P::kNewProject, P::kOpenProject, P::kSaveProject, P::kHiddenButton,
+                            P::kNativePlants};
+const std::set<int> kAlways = {P::kFullScreen3D,  P::kGrowth,         P::kSeason,          P::kSeasonalFilter,
+                               P::kContourLines,  P::kCollisionDetection, P::kBackgroundFoil, P::kHideElements,
+                               P::kHiddenButton};
 const std::set<int> kElementTools = {P::kObjectLibrary, P::kFlowerBed, P::kRoad,     P::kFence,  P::kWall,
                                      P::kHedge,         P::kGroupSelection, P::kPlantRow, P::kSpray, P::kSinglePlants};
-const std::set<int> kZoomAndModes = {P::kHeightEditor, P::kDesignMode, P::kZoomIn, P::kZoomOut, P::kShowAll};
+// The hidden file buttons follow the zoom buttons; the native-plants switch is never usable.
+const std::set<int> kZoomAndModes = {P::kHeightEditor, P::kDesignMode,  P::kZoomIn,      P::kZoomOut,
+                                     P::kShowAll,      P::kNewProject,  P::kOpenProject, P::kSaveProject};
 
 std::set<int> Enabled(const palette::PlanState& state) {
     std::set<int> on;

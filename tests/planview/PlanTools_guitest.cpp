@@ -7,21 +7,33 @@
 #include "catalogue/PlantRecord.h"
 #include "document/CUndoRecord.h"
 #include "document/CVerdelDoc.h"
+#include "elements/CBedPlantingDlg.h"
+#include "elements/CFlowerBed.h"
 #include "elements/CPlanObject.h"
+#include "elements/CPlantingMethodDlg.h"
+#include "elements/CPolylineElement.h"
+#include "planview/CFenceDlg.h"
 #include "planview/CLineLengthDlg.h"
 #include "planview/CPlanOverlay.h"
 #include "planview/CPlantRowDlg.h"
+#include "planview/CRoadDlg.h"
 #include "planview/CToolPalette.h"
 #include "planview/CVerdelView.h"
+#include "planview/CWallDlg.h"
+#include "planview/HardscapeTool.h"
 #include "planview/PlanSelection.h"
 #include "planview/SprayTool.h"
 #include "platform/ui/MessageBox.h"
+#include "view3d/CGrowthSimulationDlg.h"
+#include "../support/DialogAnswer.h"
 #include "../support/NewPlant.h"
 #include "../support/RunningPlan.h"
 #include "../support/TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
+#include <wx/radiobut.h>
+#include <wx/slider.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include <wx/testing.h>
@@ -31,6 +43,7 @@
 
 namespace {
 
+using testing_support::Answer;
 using testing_support::Pump;
 
 // Chooses a species in the plant dialog (and, for a row, a count) and answers OK.
@@ -118,6 +131,39 @@ protected:
     CPointF PlanPlace(const CPlanObject* plant) const {
         const rm::Vector p = plant->GetPosition();
         return CPointF(doc->m_fPlotWidth / 2 + p.x, doc->m_fPlotLength / 2 + p.z);
+    }
+    // A palette button with its element dialog (road, fence, wall, hedge) answered OK.
+    void StartFromPalette(int button) {
+        const auto ok = [](auto* dialog) { return dialog->TransferDataFromWindow() ? wxID_OK : wxID_CANCEL; };
+        switch (button) {
+            case CToolPalette::kRoad: wxTEST_DIALOG(palette->Click(button), Answer<CRoadDlg>(ok)); break;
+            case CToolPalette::kFence: wxTEST_DIALOG(palette->Click(button), Answer<CFenceDlg>(ok)); break;
+            case CToolPalette::kWall:
+            case CToolPalette::kHedge: wxTEST_DIALOG(palette->Click(button), Answer<CWallDlg>(ok)); break;
+            default: palette->Click(button); break;
+        }
+    }
+    // The bed's last corner double clicked and its planting method chosen (0 one species on a
+    // grid, 1 single plants).
+    void FinishBed(wxPoint last, int choice) {
+        wxTEST_DIALOG(DoubleClick(last), Answer<CPlantingMethodDlg>([choice](CPlantingMethodDlg* d) {
+                          (choice == 0 ? d->OneSpeciesButton() : d->AnySpeciesButton())->SetValue(true);
+                          d->TransferDataFromWindow();
+                          return wxID_OK;
+                      }));
+    }
+    // An element's points in plan metres from the plot's corner.
+    std::vector<CPointF> PlanPoints(CPlanElement* element) const {
+        CPointFArray points;
+        if (auto* bed = dynamic_cast<CFlowerBed*>(element)) points = bed->GetOutline();
+        else if (auto* line = dynamic_cast<CPolylineElement*>(element)) points = line->GetPoints();
+        for (CPointF& p : points) p = CPointF(p.x + doc->m_fPlotWidth / 2, p.y + doc->m_fPlotLength / 2);
+        return points;
+    }
+    int ActiveCount() const {
+        int n = 0;
+        for (int i = 0; i < doc->m_elements.GetCount(); ++i) n += doc->m_elements.GetAt(i)->m_bActive ? 1 : 0;
+        return n;
     }
     int NewestKind() const { return doc->m_undo.GetNewest() ? doc->m_undo.GetNewest()->m_nKind : -1; }
     size_t NewestItems() const { return doc->m_undo.GetNewest() ? doc->m_undo.GetNewest()->m_items.size() : 0; }
@@ -386,33 +432,355 @@ TEST_F(PlanTools, PaletteButtonsSelectTheirToolAndGreyInTheHeightEditor) {
     EXPECT_EQ(view->m_nTool, 0);
     view->m_nMode = 1;
     view->UpdatePaletteButtons();
+
+    // The controls the panel keeps hidden stay so; the native-plants switch stays grey.
+    for (int id : {CToolPalette::kNewProject, CToolPalette::kOpenProject, CToolPalette::kSaveProject,
+                   CToolPalette::kHiddenButton, CToolPalette::kNativePlants}) {
+        ASSERT_NE(palette->GetControl(id), nullptr) << id;
+        EXPECT_FALSE(palette->GetControl(id)->IsShown()) << id;
+    }
+    EXPECT_FALSE(palette->GetControl(CToolPalette::kNativePlants)->IsEnabled());
+}
+
+}  // namespace
+
+
+namespace {
+
+struct DrawingCase {
+    const char* name;
+    int button;
+    int tool;
+    int kind;
+    int type;
+    std::vector<CPointF> clicks;  // plan metres; the last is the double click
+};
+
+const DrawingCase kDrawingTools[] = {
+    {"flower bed", CToolPalette::kFlowerBed, kFlowerBedTool, kKindFlowerBed, kTypeFlowerBed, {{10, 10}, {20, 10}, {20, 18}, {10, 18}}},
+    {"road", CToolPalette::kRoad, kRoadTool, kKindRoad, kTypeRoad, {{5, 25}, {25, 25}, {30, 40}}},
+    {"fence", CToolPalette::kFence, kFenceTool, kKindFence, kTypeFence, {{2, 2}, {48, 2}}},
+    {"wall", CToolPalette::kWall, kWallTool, kKindWall, kTypeWall, {{2, 48}, {48, 48}, {48, 30}}},
+    {"hedge", CToolPalette::kHedge, kHedgeTool, kKindWall, kTypeHedge, {{35, 5}, {45, 15}}},
+};
+
+TEST_F(PlanTools, EachDrawingToolMakesItsElementAsOneUndoStep) {
+    const float pixel = 1.0f / doc->m_fPixelsPerMetre;
+    for (const DrawingCase& c : kDrawingTools) {
+        SCOPED_TRACE(c.name);
+        const int count = doc->m_elements.GetCount();
+        const int steps = doc->m_undo.GetCount();
+        doc->SetModifiedFlag(false);
+        StartFromPalette(c.button);
+        ASSERT_EQ(view->m_nTool, c.tool);
+        for (size_t i = 0; i + 1 < c.clicks.size(); ++i) Press(At(c.clicks[i].x, c.clicks[i].y));
+        const wxPoint last = At(c.clicks.back().x, c.clicks.back().y);
+        view->OnMouseMove(0, last.x, last.y);
+        EXPECT_FALSE(view->GetOverlay().IsEmpty()) << "the rubber follows the mouse";
+        if (c.tool == kFlowerBedTool) {
+            FinishBed(last, 0);
+            // The planting window makes the step; until its OK the tool stays.
+            EXPECT_TRUE(view->IsBedPlantingShown());
+            EXPECT_EQ(view->m_nTool, kFlowerBedTool);
+            EXPECT_EQ(doc->m_undo.GetCount(), steps);
+            view->GetBedPlantingDlg().OnOK();
+            EXPECT_FALSE(view->IsBedPlantingShown());
+        } else {
+            DoubleClick(last);
+            EXPECT_EQ(g_pElementUnderConstruction, nullptr);
+            EXPECT_TRUE(view->m_constructionPoints.empty());
+        }
+        EXPECT_EQ(view->m_nTool, 0);
+        ASSERT_EQ(doc->m_elements.GetCount(), count + 1);
+        CPlanElement* made = doc->m_elements.GetAt(count);
+        EXPECT_EQ(made->m_nKind, c.kind);
+        EXPECT_EQ(made->m_nType, c.type);
+        const std::vector<CPointF> points = PlanPoints(made);
+        ASSERT_EQ(points.size(), c.clicks.size());
+        for (size_t i = 0; i < points.size(); ++i) {
+            EXPECT_NEAR(points[i].x, c.clicks[i].x, pixel);
+            EXPECT_NEAR(points[i].y, c.clicks[i].y, pixel);
+        }
+        EXPECT_EQ(doc->m_undo.GetCount(), steps + 1);
+        EXPECT_EQ(NewestKind(), kUndoCreate);
+        EXPECT_EQ(NewestItems(), 1u);
+        EXPECT_TRUE(doc->IsModified());
+        EXPECT_TRUE(view->GetOverlay().IsEmpty());
+    }
+    // Undo takes them away again, newest first.
+    const int active = ActiveCount();
+    for (size_t i = 0; i < std::size(kDrawingTools); ++i) doc->m_undo.Undo();
+    EXPECT_EQ(ActiveCount(), active - static_cast<int>(std::size(kDrawingTools)));
+}
+
+TEST_F(PlanTools, TheRightButtonEndsEachDrawingToolAndDropsWhatItDrew) {
+    for (const DrawingCase& c : kDrawingTools) {
+        SCOPED_TRACE(c.name);
+        const int count = doc->m_elements.GetCount();
+        const int steps = doc->m_undo.GetCount();
+        StartFromPalette(c.button);
+        Press(At(c.clicks[0].x, c.clicks[0].y));
+        Press(At(c.clicks[1].x, c.clicks[1].y));
+        EXPECT_EQ(view->m_constructionPoints.size(), 2u);
+        RightClick(At(c.clicks[1].x, c.clicks[1].y));
+        EXPECT_EQ(view->m_nTool, 0);
+        EXPECT_TRUE(view->m_constructionPoints.empty());
+        EXPECT_EQ(g_pElementUnderConstruction, nullptr) << "the element went with its tool";
+        EXPECT_EQ(doc->m_elements.GetCount(), count);
+        EXPECT_EQ(doc->m_undo.GetCount(), steps);
+        EXPECT_TRUE(view->GetOverlay().IsEmpty());
+    }
+    // A new element from the palette replaces the one a tool was drawing.
+    StartFromPalette(CToolPalette::kRoad);
+    Press(At(5, 5));
+    StartFromPalette(CToolPalette::kWall);
+    ASSERT_NE(g_pElementUnderConstruction, nullptr);
+    EXPECT_EQ(g_pElementUnderConstruction->m_nType, kTypeWall);
+    EXPECT_TRUE(view->m_constructionPoints.empty());
+    // Another tool ends the wall tool, and its element goes.
+    palette->Click(CToolPalette::kPlantRow);
+    EXPECT_EQ(g_pElementUnderConstruction, nullptr);
+    RightClick(At(1, 1));
+    // Cancel in the element dialog starts nothing.
+    wxTEST_DIALOG(palette->Click(CToolPalette::kRoad), Answer<CRoadDlg>([](CRoadDlg*) { return wxID_CANCEL; }));
+    EXPECT_EQ(view->m_nTool, 0);
+    EXPECT_EQ(g_pElementUnderConstruction, nullptr);
+}
+
+TEST_F(PlanTools, PointsAreClampedIntoThePlotAndTheSamePixelCountsOnce) {
+    StartFromPalette(CToolPalette::kRoad);
+    const wxPoint outside = At(-3, 10);
+    Press(outside);
+    Press(outside);
+    Press(At(20, 10));
+    Press(At(20, 10));
+    ASSERT_EQ(view->m_constructionPoints.size(), 2u);
+    const float pixel = 1.0f / doc->m_fPixelsPerMetre;
+    EXPECT_GT(view->m_constructionPoints[0].x, 0.0f);
+    EXPECT_LT(view->m_constructionPoints[0].x, 2.5f * pixel) << "one pixel inside the plot";
+    DoubleClick(At(20, 10));
+    EXPECT_EQ(PlanPoints(doc->m_elements.GetAt(doc->m_elements.GetCount() - 1)).size(), 2u);
+}
+
+TEST_F(PlanTools, ARoadOverPlantsTellsTheCollisionOnceWithDetectionOn) {
+    PlantRecord record;
+    ASSERT_TRUE(g_plantCatalog.ReadRecordById(170, record));
+    // Two plants under the road's line (plot-centred metres), one beside it.
+    doc->m_elements.AddTail(testing_support::NewPlant(record, -10, 0, 100));
+    doc->m_elements.AddTail(testing_support::NewPlant(record, 0, 0, 100));
+    doc->m_elements.AddTail(testing_support::NewPlant(record, 0, 15, 100));
+    struct Case {
+        const char* name;
+        int button;
+        bool detection;
+        size_t messages;
+    };
+    const Case cases[] = {
+        {"road, detection on", CToolPalette::kRoad, true, 1},
+        {"road, detection off", CToolPalette::kRoad, false, 0},
+        {"wall, detection on", CToolPalette::kWall, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* check = dynamic_cast<wxCheckBox*>(palette->GetControl(CToolPalette::kCollisionDetection));
+        ASSERT_NE(check, nullptr);
+        check->SetValue(c.detection);
+        palette->Click(CToolPalette::kCollisionDetection);
+        ASSERT_EQ(g_bCollisionDetection, c.detection);
+        const int count = doc->m_elements.GetCount();
+        ui::MessageCapture messages;
+        StartFromPalette(c.button);
+        Press(At(5, 25));
+        DoubleClick(At(35, 25));
+        ASSERT_EQ(messages.Calls().size(), c.messages);
+        if (c.messages) EXPECT_TRUE(messages.Saw(wxString::FromUTF8("Niewłaściwe umiejscowienie rośliny.")));
+        EXPECT_EQ(doc->m_elements.GetCount(), count + 1) << "the element stays";
+        EXPECT_FALSE(view->HasCapture());
+    }
+}
+
+TEST_F(PlanTools, ABedIsMadeOnlyFromThreeCornersAndAnAnsweredMethod) {
+    const int count = doc->m_elements.GetCount();
+    // Two corners: no bed and no question.
+    palette->Click(CToolPalette::kFlowerBed);
+    Press(At(10, 10));
+    {
+        wxTestingModalHook none;
+        DoubleClick(At(20, 10));
+        none.CheckUnmetExpectations();
+    }
+    EXPECT_EQ(view->m_nTool, 0);
+    EXPECT_TRUE(view->m_constructionPoints.empty());
+    // The method cancelled.
+    palette->Click(CToolPalette::kFlowerBed);
+    Press(At(10, 10));
+    Press(At(20, 10));
+    wxTEST_DIALOG(DoubleClick(At(15, 20)), Answer<CPlantingMethodDlg>([](CPlantingMethodDlg*) { return wxID_CANCEL; }));
+    EXPECT_EQ(view->m_nTool, 0);
+    EXPECT_TRUE(view->m_constructionPoints.empty());
+    EXPECT_FALSE(view->IsBedPlantingShown());
+    EXPECT_EQ(doc->m_elements.GetCount(), count);
+    // The planting window's Cancel takes the new bed away.
+    palette->Click(CToolPalette::kFlowerBed);
+    Press(At(10, 10));
+    Press(At(20, 10));
+    FinishBed(At(15, 20), 0);
+    ASSERT_EQ(doc->m_elements.GetCount(), count + 1);
+    view->GetBedPlantingDlg().OnCancel();
+    EXPECT_EQ(doc->m_elements.GetCount(), count);
+    EXPECT_EQ(view->m_nTool, 0);
+}
+
+TEST_F(PlanTools, ABedOfSinglePlantsTakesAPlantAtEachPressIntoItsOwnBed) {
+    palette->Click(CToolPalette::kFlowerBed);
+    for (const CPointF& p : {CPointF(10, 10), CPointF(30, 10), CPointF(30, 30)}) Press(At(p.x, p.y));
+    FinishBed(At(10, 30), 1);
+    ASSERT_TRUE(view->IsBedPlantingShown());
+    EXPECT_EQ(view->m_nBedDrawingMethod, CFlowerBed::kSinglePlanting);
+    auto* bed = dynamic_cast<CFlowerBed*>(doc->m_elements.GetAt(doc->m_elements.GetCount() - 1));
+    ASSERT_NE(bed, nullptr);
+    CBedPlantingDlg& window = view->GetBedPlantingDlg();
+    EXPECT_EQ(window.m_nBedId, bed->GetId());
+    EXPECT_EQ(bed->m_nPlantingMethod, CFlowerBed::kSinglePlanting);
+    ASSERT_NE(window.m_record.m_nId, 0) << "the window offers a species";
+    // Something else joins the garden after the bed meanwhile: the presses still find it.
+    PlantRecord record;
+    ASSERT_TRUE(g_plantCatalog.ReadRecordById(170, record));
+    doc->m_elements.AddTail(testing_support::NewPlant(record, 20, 20, 100));
+    const size_t corners = view->m_constructionPoints.size();
+    Press(At(20, 20));
+    Press(At(25, 15));
+    Press(At(40, 40));  // outside the bed: nothing
+    EXPECT_EQ(bed->m_plants.GetCount(), 2);
+    EXPECT_EQ(bed->m_nPlanted, 1);
+    EXPECT_EQ(view->m_constructionPoints.size(), corners) << "no new outline meanwhile";
+    const int steps = doc->m_undo.GetCount();
+    window.OnOK();
+    EXPECT_EQ(view->m_nTool, 0);
+    EXPECT_EQ(doc->m_undo.GetCount(), steps + 1);
+    EXPECT_EQ(NewestKind(), kUndoCreate);
+    EXPECT_EQ(bed->m_plants.GetCount(), 2);
+    EXPECT_EQ(view->m_nBedDrawingMethod, CFlowerBed::kGridPlanting);
+}
+
+TEST_F(PlanTools, ZoomingBetweenTwoRoadClicksKeepsTheFirstPoint) {
+    StartFromPalette(CToolPalette::kRoad);
+    Press(At(5, 20));
+    view->ZoomInAt(At(25, 25).x, At(25, 25).y);
+    view->Scroll(view->GetViewStart() + wxPoint(40, 30));
+    Pump(30);
+    Press(At(15, 20));
+    // The rubber starts at the first point as the new zoom shows it.
+    view->OnMouseMove(0, At(15, 30).x, At(15, 30).y);
+    const std::vector<CPlanOverlay::Shape>& shapes = view->GetOverlay().GetShapes();
+    ASSERT_FALSE(shapes.empty());
+    const wxRect first = wxRect(At(5, 20), wxSize(1, 1)).Inflate(doc->m_fPixelsPerMetre);
+    EXPECT_TRUE(first.Contains(shapes.front().points.front()));
+    DoubleClick(At(15, 30));
+    const std::vector<CPointF> points = PlanPoints(doc->m_elements.GetAt(doc->m_elements.GetCount() - 1));
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_NEAR(points[0].x, 5.0f, 0.2f);
+    EXPECT_NEAR(points[0].y, 20.0f, 0.2f);
+}
+
+TEST_F(PlanTools, GrowthButtonGrowsThePlantsAndCancelTakesItBack) {
+    PlantRecord record;
+    ASSERT_TRUE(g_plantCatalog.ReadRecordById(170, record));
+    CPlanObject* young = testing_support::NewPlant(record, -10, -10, 20);
+    CPlanObject* other = testing_support::NewPlant(record, 10, 10, 20);
+    CPlanObject* locked = testing_support::NewPlant(record, 0, 10, 20);
+    locked->SetLocked(true);
+    for (CPlanObject* p : {young, other, locked}) doc->m_elements.AddTail(p);
+    const float height = young->GetSize().y;
+    const auto stage = [](int percent, int button) {
+        return Answer<CGrowthSimulationDlg>([percent, button](CGrowthSimulationDlg* d) {
+            d->Slider()->SetValue(percent);
+            d->OnSliderChanged();
+            return button;
+        });
+    };
+    const int steps = doc->m_undo.GetCount();
+    doc->SetModifiedFlag(false);
+    wxTEST_DIALOG(palette->Click(CToolPalette::kGrowth), stage(100, wxID_OK));
+    EXPECT_GT(young->GetSize().y, height);
+    EXPECT_GT(other->GetSize().y, height);
+    EXPECT_FLOAT_EQ(locked->GetSize().y, height);
+    EXPECT_EQ(doc->m_undo.GetCount(), steps + 1);
+    EXPECT_EQ(NewestKind(), kUndoProperties);
+    EXPECT_EQ(NewestItems(), 2u);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(doc->m_elements.CountSelected(), 0);
+    const float grown = young->GetSize().y;
+    // With one plant selected only that one grows, through every stage.
+    young->Select(true);
+    wxTEST_DIALOG(palette->Click(CToolPalette::kGrowth), Answer<CGrowthSimulationDlg>([](CGrowthSimulationDlg* d) {
+                      for (int percent : {60, 1}) {
+                          d->Slider()->SetValue(percent);
+                          d->OnSliderChanged();
+                      }
+                      return wxID_OK;
+                  }));
+    EXPECT_LT(young->GetSize().y, grown);
+    EXPECT_FLOAT_EQ(other->GetSize().y, grown);
+    EXPECT_FALSE(young->IsSelected());
+    // Cancel puts every plant back.
+    const float shrunk = young->GetSize().y;
+    wxTEST_DIALOG(palette->Click(CToolPalette::kGrowth), stage(50, wxID_CANCEL));
+    EXPECT_FLOAT_EQ(young->GetSize().y, shrunk);
+    EXPECT_FLOAT_EQ(other->GetSize().y, grown);
+    EXPECT_EQ(doc->m_undo.GetCount(), steps + 2);
 }
 
 }  // namespace
 
 namespace {
 
-// Real input: the palette's button clicked with the mouse, the plant chosen, then a click on
-// the plan sets the plant there.
-TEST_F(PlanTools, RealClicksOnThePaletteAndThePlanSetAPlant) {
+// Real input: the palette's buttons clicked with the mouse, then clicks on the plan draw a road
+// (a double click ends it) and set a plant.
+TEST_F(PlanTools, RealClicksOnThePaletteAndThePlanDrawARoadAndSetAPlant) {
     frame->Raise();
     Pump(100);
-    wxWindow* button = palette->GetControl(CToolPalette::kSinglePlants);
-    ASSERT_TRUE(button && button->IsShownOnScreen());
     wxUIActionSimulator sim;
-    const auto clickAt = [&](wxWindow* window, wxPoint client) {
+    const auto moveTo = [&](wxWindow* window, wxPoint client) {
         sim.MouseMove(window->ClientToScreen(client));
         Pump(40);
+    };
+    const auto clickAt = [&](wxWindow* window, wxPoint client) {
+        moveTo(window, client);
         sim.MouseClick();
         Pump(120);
     };
-    wxTEST_DIALOG(clickAt(button, wxPoint(button->GetSize().x / 2, button->GetSize().y / 2)), PlantAnswer(170));
+    const auto middle = [](wxWindow* window) { return wxPoint(window->GetSize().x / 2, window->GetSize().y / 2); };
+    const float pixel = 1.0f / doc->m_fPixelsPerMetre;
+
+    wxWindow* roadButton = palette->GetControl(CToolPalette::kRoad);
+    ASSERT_TRUE(roadButton && roadButton->IsShownOnScreen());
+    wxTEST_DIALOG(clickAt(roadButton, middle(roadButton)),
+                  Answer<CRoadDlg>([](CRoadDlg* d) { return d->TransferDataFromWindow() ? wxID_OK : wxID_CANCEL; }));
+    ASSERT_EQ(view->m_nTool, kRoadTool);
+    const int count = doc->m_elements.GetCount();
+    clickAt(view, At(10, 40));
+    clickAt(view, At(25, 40));
+    moveTo(view, At(25, 20));
+    sim.MouseDblClick();
+    Pump(200);
+    EXPECT_EQ(view->m_nTool, 0);
+    ASSERT_EQ(doc->m_elements.GetCount(), count + 1);
+    CPlanElement* road = doc->m_elements.GetAt(count);
+    EXPECT_EQ(road->m_nKind, kKindRoad);
+    const std::vector<CPointF> points = PlanPoints(road);
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_NEAR(points[0].x, 10.0f, 2 * pixel);
+    EXPECT_NEAR(points[2].y, 20.0f, 2 * pixel);
+    EXPECT_EQ(NewestKind(), kUndoCreate);
+
+    wxWindow* plantButton = palette->GetControl(CToolPalette::kSinglePlants);
+    ASSERT_TRUE(plantButton && plantButton->IsShownOnScreen());
+    wxTEST_DIALOG(clickAt(plantButton, middle(plantButton)), PlantAnswer(170));
     ASSERT_EQ(view->m_nTool, kSinglePlantTool);
-    const wxPoint spot = At(20, 30);
-    clickAt(view, spot);
+    clickAt(view, At(20, 30));
     const std::vector<CPlanObject*> plants = Plants();
     ASSERT_EQ(plants.size(), 1u);
-    const float pixel = 1.0f / doc->m_fPixelsPerMetre;
     EXPECT_NEAR(PlanPlace(plants[0]).x, 20.0f, 2 * pixel);
     EXPECT_NEAR(PlanPlace(plants[0]).y, 30.0f, 2 * pixel);
     EXPECT_TRUE(doc->IsModified());

@@ -52,11 +52,12 @@ void CVerdelView::ApplyGrowthStage(int percent) {
     CVerdelDoc* doc = GetDocument();
     if (!doc) return;
     doc->SetModifiedFlag();
-    // The counted elements end selected, so that every later stage reaches the same ones.
+    // The counted elements end selected (after the resize, which drops a selection), so that
+    // every later stage reaches the same ones.
     for (CPlanElement* e : GrowthCandidates(doc->m_elements)) {
-        e->m_bSelected = true;
         if (auto* plant = dynamic_cast<CPlanObject*>(e)) plant->SetGrowth(percent);
         else if (auto* bed = dynamic_cast<CFlowerBed*>(e)) bed->SetGrowthPercent(percent);
+        e->m_bSelected = true;
     }
     Render3D();
 }

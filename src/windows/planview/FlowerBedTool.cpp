@@ -97,5 +97,7 @@ void FlowerBedTool::FinishFlowerBed() {
     window.FillPlantCombos();
     window.Show();
     window.Raise();
+    // The outline's feedback goes now: the window's answer ends the tool without it.
+    m_view.UpdateOverlay();
     m_view.Refresh();
 }
