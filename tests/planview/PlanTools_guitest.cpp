@@ -39,6 +39,7 @@
 #include <wx/testing.h>
 
 #include <cmath>
+#include <map>
 #include <vector>
 
 namespace {
@@ -791,40 +792,64 @@ TEST_F(PlanTools, RealClicksOnThePaletteAndThePlanDrawARoadAndSetAPlant) {
 
 namespace {
 
-// A small garden made with the tools the palette reaches: rows, sprays, single plants and the
-// landscape object, each leaving its elements on the plan and in the project. The main window
-// with the palette is kept in the build tree as plan-tools.png (doc/screenshots holds a copy).
-TEST_F(PlanTools, AGardenMadeWithThePlantAndLandscapeTools) {
+// A garden made with every drawing and placement tool the palette reaches: a fence round the
+// plot, a path, a wall and a hedge, a bed on a grid and a bed of single plants, rows, sprays,
+// single plants and the landscape object, each leaving its elements on the plan and in the
+// project. The main window with the palette is kept in the build tree as plan-tools.png
+// (doc/screenshots holds a copy).
+TEST_F(PlanTools, AGardenMadeWithEveryTool) {
     const int steps = doc->m_undo.GetCount();
+    const auto draw = [&](int button, std::vector<CPointF> points) {
+        StartFromPalette(button);
+        for (size_t i = 0; i + 1 < points.size(); ++i) Press(At(points[i].x, points[i].y));
+        DoubleClick(At(points.back().x, points.back().y));
+    };
+    draw(CToolPalette::kFence, {{1, 1}, {49, 1}, {49, 49}, {30, 49}});
+    draw(CToolPalette::kFence, {{20, 49}, {1, 49}, {1, 1}});
+    draw(CToolPalette::kRoad, {{25, 49.5f}, {25, 40}, {21, 33}, {21, 24}, {26, 19}});
+    draw(CToolPalette::kWall, {{3, 3.5f}, {22, 3.5f}});
+    draw(CToolPalette::kHedge, {{29, 3.5f}, {47, 3.5f}, {47, 19}});
+
+    const auto bed = [&](std::vector<CPointF> corners, int method, std::vector<CPointF> plants) {
+        palette->Click(CToolPalette::kFlowerBed);
+        for (size_t i = 0; i + 1 < corners.size(); ++i) Press(At(corners[i].x, corners[i].y));
+        FinishBed(At(corners.back().x, corners.back().y), method);
+        for (const CPointF& p : plants) Press(At(p.x, p.y));
+        view->GetBedPlantingDlg().OnOK();
+    };
+    bed({{29, 23}, {41, 21}, {45, 31}, {33, 35}}, 0, {});
+    bed({{4, 27}, {15, 27}, {15, 38}, {4, 38}}, 1, {{7, 30}, {12, 31}, {9, 35}});
+
     struct Row {
         int species, count;
         CPointF from, to;
     };
-    const Row rows[] = {{170, 12, {6, 6}, {42, 6}}, {200, 15, {44, 10}, {44, 44}}, {180, 8, {10, 12}, {40, 12}}};
+    const Row rows[] = {{170, 12, {5, 8}, {44, 8}}, {200, 10, {5, 13}, {17, 22}}};
     for (const Row& r : rows) {
         palette->Click(CToolPalette::kPlantRow);
         Press(At(r.from.x, r.from.y));
         wxTEST_DIALOG(DoubleClick(At(r.to.x, r.to.y)), PlantAnswer(r.species, r.count));
     }
     wxTEST_DIALOG(palette->Click(CToolPalette::kSinglePlants), PlantAnswer(10));
-    for (const CPointF& p : {CPointF(20, 22), CPointF(30, 28), CPointF(25, 34)}) Press(At(p.x, p.y));
+    for (const CPointF& p : {CPointF(33, 42), CPointF(39, 44), CPointF(44, 40)}) Press(At(p.x, p.y));
     RightClick(At(1, 1));
     wxTEST_DIALOG(palette->Click(CToolPalette::kSpray), PlantAnswer(190));
-    for (const CPointF& p : {CPointF(12, 28), CPointF(14, 32), CPointF(38, 20)}) Press(At(p.x, p.y));
+    for (const CPointF& p : {CPointF(32, 13), CPointF(38, 15)}) Press(At(p.x, p.y));
     RightClick(At(1, 1));
     view->StartLandscapeTool();
-    Press(At(25, 47));
+    Press(At(10, 45));
     RightClick(At(1, 1));
 
-    int plants = 0, landscapes = 0;
-    for (int i = 0; i < doc->m_elements.GetCount(); ++i) {
-        const auto* e = dynamic_cast<const CPlanObject*>(doc->m_elements.GetAt(i));
-        if (e && e->IsPlant()) ++plants;
-        if (e && e->m_nType == kTypeLandscape) ++landscapes;
-    }
-    EXPECT_GE(plants, 12 + 15 + 8 + 3 + 1);
-    EXPECT_EQ(landscapes, 1);
-    EXPECT_EQ(doc->m_undo.GetCount(), steps + 3 + 3 + 3 + 1);
+    std::map<int, int> kinds;
+    for (int i = 0; i < doc->m_elements.GetCount(); ++i) ++kinds[doc->m_elements.GetAt(i)->m_nType];
+    EXPECT_EQ(kinds[kTypeFence], 2);
+    EXPECT_EQ(kinds[kTypeRoad], 1);
+    EXPECT_EQ(kinds[kTypeWall], 1);
+    EXPECT_EQ(kinds[kTypeHedge], 1);
+    EXPECT_EQ(kinds[kTypeFlowerBed], 2);
+    EXPECT_EQ(kinds[kTypeLandscape], 1);
+    EXPECT_GE(kinds[kTypePlant], 12 + 10 + 3 + 1);
+    EXPECT_EQ(doc->m_undo.GetCount(), steps + 5 + 2 + 2 + 3 + 2 + 1);
     EXPECT_TRUE(doc->IsModified());
 
     frame->Raise();
