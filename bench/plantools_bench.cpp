@@ -1,10 +1,13 @@
-// One full repaint of the plan of a garden made with the tools: 5,000 plants on a 100 x 100 m
-// plot, at the zoom that shows the whole plot in a 1000 x 800 pane. The aim is one 60 Hz frame
-// (16.7 ms) in a Release build. Needs a display for the memory drawing context: run it under
-// xvfb-run.
+// One full repaint of the plan of a garden made with the tools: 5,000 plants and 100 flower
+// beds, 100 roads and 100 walls on a 100 x 100 m plot, at the zoom that shows the whole plot in
+// a 1000 x 800 pane. The aim is one 60 Hz frame (16.7 ms) in a Release build. Needs a display
+// for the memory drawing context: run it under xvfb-run.
 #include "catalogue/PlantRecord.h"
 #include "document/CVerdelDoc.h"
+#include "elements/CFlowerBed.h"
 #include "elements/CPlanElement.h"
+#include "elements/CRoad.h"
+#include "elements/CWall.h"
 #include "elements/ElementPlacement.h"
 #include "planview/CVerdelView.h"
 
@@ -46,6 +49,20 @@ void AddPlants(CVerdelDoc& doc) {
     }
 }
 
+// `each` beds, roads with two bends and walls with one, a bed, a road and a wall in each cell of
+// a 10 x 10 grid over the plot (metres from the plot centre).
+void AddHardscapeAndBeds(CVerdelDoc& doc, int each) {
+    for (int i = 0; i < each; ++i) {
+        const float x = -kPlot / 2 + 10.0f * static_cast<float>(i % 10), z = -kPlot / 2 + 10.0f * static_cast<float>(i / 10);
+        auto* bed = new CFlowerBed({{x + 1, z + 1}, {x + 4, z + 1.5f}, {x + 4.5f, z + 4}, {x + 1.5f, z + 4.5f}});
+        bed->SetType(kTypeFlowerBed);
+        doc.m_elements.AddTail(bed);
+        doc.m_elements.AddTail(new CRoad({{x + 0.5f, z + 6}, {x + 4, z + 7}, {x + 6, z + 9.5f}}, 1.2f, ""));
+        doc.m_elements.AddTail(new CWall(kTypeWall, {{x + 6, z + 0.5f}, {x + 9.5f, z + 0.5f}, {x + 9.5f, z + 5}}, 0.4f,
+                                         1.5f, ""));
+    }
+}
+
 void BM_RepaintGarden(benchmark::State& state) {
     if (!StartToolkit()) {
         state.SkipWithError("no display");
@@ -57,6 +74,7 @@ void BM_RepaintGarden(benchmark::State& state) {
     doc->m_nMarginX = doc->m_nMarginY = 20;
     CPlanElement::SetCurrentDocument(doc.get());
     AddPlants(*doc);
+    AddHardscapeAndBeds(*doc, static_cast<int>(state.range(0)));
 
     auto* frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1000, 800));
     auto* view = new CVerdelView(frame, doc.get());
@@ -75,6 +93,7 @@ void BM_RepaintGarden(benchmark::State& state) {
     doc->m_elements.RemoveAll();
 }
 
-BENCHMARK(BM_RepaintGarden)->Unit(benchmark::kMillisecond);
+// The argument: how many beds, roads and walls (each) stand among the plants.
+BENCHMARK(BM_RepaintGarden)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace

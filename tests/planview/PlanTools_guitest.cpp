@@ -563,6 +563,19 @@ TEST_F(PlanTools, PointsAreClampedIntoThePlotAndTheSamePixelCountsOnce) {
     EXPECT_EQ(PlanPoints(doc->m_elements.GetAt(doc->m_elements.GetCount() - 1)).size(), 2u);
 }
 
+TEST_F(PlanTools, ADoubleClickOnTheFirstPointMakesNothing) {
+    for (int button : {CToolPalette::kRoad, CToolPalette::kFence, CToolPalette::kWall, CToolPalette::kHedge}) {
+        SCOPED_TRACE(button);
+        const int count = doc->m_elements.GetCount();
+        StartFromPalette(button);
+        DoubleClick(At(10, 10));
+        EXPECT_EQ(view->m_nTool, 0);
+        EXPECT_EQ(doc->m_elements.GetCount(), count);
+        EXPECT_EQ(g_pElementUnderConstruction, nullptr);
+        EXPECT_TRUE(view->GetOverlay().IsEmpty());
+    }
+}
+
 TEST_F(PlanTools, ARoadOverPlantsTellsTheCollisionOnceWithDetectionOn) {
     PlantRecord record;
     ASSERT_TRUE(g_plantCatalog.ReadRecordById(170, record));
@@ -594,7 +607,9 @@ TEST_F(PlanTools, ARoadOverPlantsTellsTheCollisionOnceWithDetectionOn) {
         Press(At(5, 25));
         DoubleClick(At(35, 25));
         ASSERT_EQ(messages.Calls().size(), c.messages);
-        if (c.messages) EXPECT_TRUE(messages.Saw(wxString::FromUTF8("Niewłaściwe umiejscowienie rośliny.")));
+        if (c.messages) {
+            EXPECT_TRUE(messages.Saw(wxString::FromUTF8("Niewłaściwe umiejscowienie rośliny.")));
+        }
         EXPECT_EQ(doc->m_elements.GetCount(), count + 1) << "the element stays";
         EXPECT_FALSE(view->HasCapture());
     }

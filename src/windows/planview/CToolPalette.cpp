@@ -305,7 +305,7 @@ bool Ask(wxDialog& dialog) {
 void CToolPalette::StartHardscape(std::unique_ptr<CPolylineElement> element, int tool) {
     CancelUnfinishedLines();
     g_pElementUnderConstruction = std::move(element);
-    m_view.StartTool(tool);
+    if (!m_view.StartTool(tool)) g_pElementUnderConstruction.reset();
 }
 
 void CToolPalette::OnRoad() {
