@@ -21,7 +21,7 @@ LEVELS = [
     ("base", ["base/resources", "base/controls"]),
     ("model: plant data", ["model/catalogue"]),
     ("model", ["model/document", "model/elements", "model/scene3d"]),
-    ("windows", ["windows/planview", "windows/view3d"]),
+    ("windows", ["windows/planview", "windows/plants", "windows/view3d"]),
     ("app", ["app"]),
 ]
 

@@ -1,5 +1,5 @@
 #include "catalogue/PlantDataSheet.h"
-#include "catalogue/PlantPicture.h"
+#include "plants/PlantPicture.h"
 
 #include "platform/text/Text.h"
 

@@ -1,6 +1,6 @@
 // The preview pictures the sample data maker draws for the shipped catalogue.
 #include "catalogue/CPlantCatalog.h"
-#include "catalogue/PlantPicture.h"
+#include "plants/PlantPicture.h"
 
 #include "controls/CPicture.h"
 #include "resources/Folders.h"

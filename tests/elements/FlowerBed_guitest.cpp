@@ -12,11 +12,11 @@
 #include "document/CUndoRecord.h"
 #include "document/CVerdelDoc.h"
 #include "document/ScenePointers.h"
-#include "elements/CBedPlantingDlg.h"
-#include "elements/CBedRotateDlg.h"
+#include "planview/CBedPlantingDlg.h"
+#include "planview/CBedRotateDlg.h"
 #include "elements/CFlowerBed.h"
 #include "elements/CPlanObject.h"
-#include "elements/CPlantingMethodDlg.h"
+#include "planview/CPlantingMethodDlg.h"
 #include "planview/CVerdelView.h"
 #include "platform/ui/MessageBox.h"
 #include "resources/Folders.h"
@@ -390,7 +390,7 @@ TEST_F(FlowerBeds, TheMethodAndRotationDialogsGiveWhatTheyWereAskedFor) {
     }
 
     CFlowerBed* bed = NewBed(kSingleOutline, CFlowerBed::kGridPlanting);
-    const CPointFArray corners = bed->m_outline;
+    const CPointFArray corners = bed->GetOutline();
     CBedRotateDlg rotate(frame);
     rotate.TransferDataToWindow();
     EXPECT_EQ(rotate.AngleEdit()->GetValue(), "0");
@@ -413,9 +413,9 @@ TEST_F(FlowerBeds, TheMethodAndRotationDialogsGiveWhatTheyWereAskedFor) {
     doc->m_undo.SaveObject(bed);
     bed->m_dLastRotation = -rotate.m_dAngle;
     bed->Rotate(-rotate.m_dAngle);
-    EXPECT_NE(bed->m_outline, corners);
+    EXPECT_NE(bed->GetOutline(), corners);
     EXPECT_EQ(doc->m_undo.Undo(), kUndoBedRotation);
-    EXPECT_EQ(bed->m_outline, corners);
+    EXPECT_EQ(bed->GetOutline(), corners);
 }
 
 }  // namespace

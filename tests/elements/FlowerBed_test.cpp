@@ -237,8 +237,8 @@ TEST_F(FlowerBedTest, QuarterTurnMovesTheRightCornerBelowTheCentre) {
     bed->AddPlantAt(Species(kMarigold), 4, 0);
     bed->Rotate(90);
     // Pixel y grows downwards: below on the plan is towards -z. Truncated pixels: within 1 px.
-    ExpectNear(bed->m_outline[2], CPointF(0, -5), 0.11f, "right corner");
-    ExpectNear(bed->m_outline[0], CPointF(0, 5), 0.11f, "left corner");
+    ExpectNear(bed->GetOutline()[2], CPointF(0, -5), 0.11f, "right corner");
+    ExpectNear(bed->GetOutline()[0], CPointF(0, 5), 0.11f, "left corner");
     ExpectNear(PlantPoints(*bed).front(), CPointF(0, -4), 0.11f, "plant");
 }
 
@@ -247,7 +247,7 @@ TEST_F(FlowerBedTest, UndoOfATurnPutsEveryBedBackExactly) {
     for (const CPointFArray* outline : {&kTriangle, &kL}) {
         CFlowerBed* bed = AddBed(*outline, CFlowerBed::kGridPlanting, 1.0f, 0.0f);
         ASSERT_TRUE(bed->PlantGrid(marigold));
-        const CPointFArray corners = bed->m_outline;
+        const CPointFArray corners = bed->GetOutline();
         const std::vector<CPointF> plants = PlantPoints(*bed);
         ASSERT_FALSE(plants.empty());
         // As the context menu turns a bed: the step first, then the turn by minus the angle.
@@ -255,9 +255,9 @@ TEST_F(FlowerBedTest, UndoOfATurnPutsEveryBedBackExactly) {
         doc.m_undo.SaveObject(bed);
         bed->m_dLastRotation = -30;
         bed->Rotate(-30);
-        EXPECT_NE(bed->m_outline, corners);
+        EXPECT_NE(bed->GetOutline(), corners);
         EXPECT_EQ(doc.m_undo.Undo(), kUndoBedRotation);
-        EXPECT_EQ(bed->m_outline, corners);
+        EXPECT_EQ(bed->GetOutline(), corners);
         EXPECT_EQ(PlantPoints(*bed).size(), plants.size());
         for (size_t i = 0; i < plants.size(); ++i) ExpectNear(PlantPoints(*bed)[i], plants[i], 1e-5f, "plant");
         EXPECT_EQ(bed->m_dLastRotation, 30);
@@ -272,11 +272,13 @@ TEST_F(FlowerBedTest, UndoOfAMoveBringsOutlineAndPlantsBack) {
     bed->m_referencePoint = CPointF(1, 1);
     doc.m_undo.BeginRecord(kUndoMove);
     doc.m_undo.SaveObject(bed);
-    for (CPointF& p : bed->m_outline) p = CPointF(p.x + 6, p.y - 3);
+    CPointFArray moved = bed->GetOutline();
+    for (CPointF& p : moved) p = CPointF(p.x + 6, p.y - 3);
+    bed->SetPoints(moved);
     bed->MovePlants(6, -3);
     doc.m_undo.SetLastItemValues(7, -2);
     EXPECT_EQ(doc.m_undo.Undo(), kUndoMove);
-    EXPECT_EQ(bed->m_outline, Square(5));
+    EXPECT_EQ(bed->GetOutline(), Square(5));
     ASSERT_EQ(PlantPoints(*bed).size(), plants.size());
     for (size_t i = 0; i < plants.size(); ++i) ExpectNear(PlantPoints(*bed)[i], plants[i], 1e-4f, "plant");
     EXPECT_EQ(bed->m_nPlanted, 1);
@@ -313,7 +315,7 @@ TEST_F(FlowerBedTest, UndoOfADeletionReplantsAGridAndRestoresSinglePlants) {
     for (const Expected& e : before) {
         SCOPED_TRACE(e.bed->m_nPlantingMethod);
         EXPECT_TRUE(e.bed->m_bActive);
-        EXPECT_FALSE(e.bed->m_outline.empty());
+        EXPECT_FALSE(e.bed->GetOutline().empty());
         EXPECT_EQ(PlantSpecies(*e.bed), e.species);
         ASSERT_EQ(PlantPoints(*e.bed).size(), e.points.size());
         for (size_t i = 0; i < e.points.size(); ++i) ExpectNear(PlantPoints(*e.bed)[i], e.points[i], 1e-4f, "plant");
@@ -374,7 +376,7 @@ TEST_F(FlowerBedTest, CopyTakesTheSettingsButNotOutlineSpeciesOrPlants) {
     EXPECT_EQ(target.m_strGroundTexture, "zwir01.jpg");
     EXPECT_EQ(target.m_strWinterTexture, "ziemia.jpg");
     // Not copied:
-    EXPECT_EQ(target.m_outline, kL);
+    EXPECT_EQ(target.GetOutline(), kL);
     EXPECT_EQ(target.m_species.m_nId, kIvy);
     EXPECT_EQ(PlantSpecies(target), std::vector<int>{kIvy});
     EXPECT_EQ(target.m_dragEndPoint, CPointF());
@@ -421,9 +423,9 @@ TEST_F(FlowerBedTest, BothPlantingMethodsReadBackAsSaved) {
         EXPECT_EQ(back->m_nPlanted, 1);
         EXPECT_EQ(back->m_nPlantingMethod, bed->m_nPlantingMethod);
         EXPECT_EQ(back->m_species.m_nId, bed->m_species.m_nId) << "the last plant's species";
-        EXPECT_EQ(back->m_outline.size(), bed->m_outline.size());
-        for (size_t i = 0; i < bed->m_outline.size(); ++i)
-            ExpectNear(back->m_outline[i], bed->m_outline[i], 1e-5f, "corner");
+        EXPECT_EQ(back->GetOutline().size(), bed->GetOutline().size());
+        for (size_t i = 0; i < bed->GetOutline().size(); ++i)
+            ExpectNear(back->GetOutline()[i], bed->GetOutline()[i], 1e-5f, "corner");
         EXPECT_EQ(back->m_nGrowth, bed->m_nGrowth);
         EXPECT_EQ(back->IsLocked(), bed->IsLocked());
         EXPECT_EQ(back->m_nGroupId, bed->m_nGroupId);

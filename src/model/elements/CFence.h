@@ -27,8 +27,6 @@ public:
     CFence(const CPointFArray& points, float height, const wxString& texture);
     ~CFence() override;
 
-    void SetState(const CElementState& state, int aspect) override;
-    void GetState(CElementState& state, int aspect) override;
     // Within 10 pixels of a segment, and of its ends along its line.
     bool HitTest(float x, float y) override;
     void Load(const std::vector<std::string>& lines, size_t& pos) override;
@@ -54,6 +52,10 @@ public:
 
     // The reader of element blocks of kind 3.
     static void ReadBlock(ElementBlock& block);
+
+protected:
+    void StoreProperties(CElementState& state) const override;
+    void RestoreProperties(const CElementState& state) override;
 
 private:
     float m_fHeight = 2.0f;

@@ -60,16 +60,16 @@ CPointF TurnMetres(const CPointF& point, wxPoint centre, double cosA, double sin
 
 // --- construction ----------------------------------------------------------------------------
 
-CFlowerBed::CFlowerBed() { m_nKind = kKindFlowerBed; }
+CFlowerBed::CFlowerBed() : CPolylineElement(Shape::Closed) { m_nKind = kKindFlowerBed; }
 
 CFlowerBed::CFlowerBed(CPointFArray outline) : CFlowerBed() {
-    m_outline = std::move(outline);
+    m_points = std::move(outline);
     m_fGridAngle = 0.0f;
     m_fSpacing = 0.0f;
 }
 
 CFlowerBed::~CFlowerBed() {
-    m_outline.clear();
+    m_points.clear();
     m_screenPolygon.clear();
     m_plants.RemoveAll();
 }
@@ -196,7 +196,7 @@ void CFlowerBed::SetOutStoredPlant(int speciesId, float x, float z) {
 }
 
 CPlanObject* CFlowerBed::FindPlantAt(float x, float z) const {
-    if (!OutlineContains(m_outline, x, z)) return nullptr;
+    if (!OutlineContains(m_points, x, z)) return nullptr;
     for (int i = 0; i < m_plants.GetCount(); ++i) {
         auto* plant = dynamic_cast<CPlanObject*>(m_plants.GetAt(i));
         if (plant && plant->HitTest(x, z)) return plant;
@@ -214,9 +214,9 @@ void CFlowerBed::MovePlants(float dx, float dz) {
 }
 
 void CFlowerBed::Rotate(double degrees) {
-    if (!GetCurrentDocument() || m_outline.empty()) return;
+    if (!GetCurrentDocument() || m_points.empty()) return;
     int minX = 10000, minY = 10000, maxX = -10000, maxY = -10000;
-    for (const CPointF& corner : m_outline) {
+    for (const CPointF& corner : m_points) {
         int px = 0, py = 0;
         MetresToPlanPixel(corner.x, corner.y, px, py);
         minX = std::min(minX, px);
@@ -227,7 +227,7 @@ void CFlowerBed::Rotate(double degrees) {
     const wxPoint centre((minX + maxX) / 2, (minY + maxY) / 2);
     const double alpha = degrees * kBedPi / 180.0;
     const double cosA = std::cos(alpha), sinA = std::sin(alpha);
-    for (CPointF& corner : m_outline) corner = TurnMetres(corner, centre, cosA, sinA);
+    for (CPointF& corner : m_points) corner = TurnMetres(corner, centre, cosA, sinA);
     for (int i = 0; i < m_plants.GetCount(); ++i) {
         if (auto* plant = dynamic_cast<CPlanObject*>(m_plants.GetAt(i))) {
             const rm::Vector p = plant->GetPosition();
@@ -239,14 +239,12 @@ void CFlowerBed::Rotate(double degrees) {
 
 // --- element operations ----------------------------------------------------------------------
 
-bool CFlowerBed::HitTest(float x, float y) { return m_bActive && OutlineContains(m_outline, x, y); }
-
-void CFlowerBed::Select(bool select) { m_bSelected = select; }
+bool CFlowerBed::HitTest(float x, float y) { return m_bActive && OutlineContains(m_points, x, y); }
 
 void CFlowerBed::Update3D() { m_plants.Update3DAll(); }
 
 void CFlowerBed::Remove3D() {
-    m_outline.clear();
+    m_points.clear();
     m_screenPolygon.clear();
 }
 
@@ -254,7 +252,7 @@ void CFlowerBed::Draw(wxDC& dc) {
     if (!m_bActive || !GetCurrentDocument()) return;
     dc.SetLogicalFunction(wxCOPY);
     m_screenPolygon.clear();
-    for (const CPointF& corner : m_outline) {
+    for (const CPointF& corner : m_points) {
         wxPoint p;
         MetresToDrawnPixel(corner.x, corner.y, p.x, p.y);
         m_screenPolygon.push_back(p);
@@ -304,7 +302,7 @@ void CFlowerBed::GetState(CElementState& state, int aspect) {
     switch (aspect) {
         case 1:
         case 3:
-            state.m_points = m_outline;
+            state.m_points = m_points;
             state.m_fValueA = m_fSpacing;
             state.m_fValueB = m_fGridAngle;
             state.m_nValue = m_species.m_nId;
@@ -325,7 +323,7 @@ void CFlowerBed::GetState(CElementState& state, int aspect) {
         case 30:
             // Turning back about the turned box's centre would not put an asymmetric bed back,
             // and each turn truncates to pixels: the state keeps the bed as it was.
-            state.m_points = m_outline;
+            state.m_points = m_points;
             StorePlants(state);
             break;
         default: break;
@@ -340,7 +338,7 @@ void CFlowerBed::SetState(const CElementState& state, int aspect) {
             m_dragEndPoint = state.m_secondPoint;
             MovePlants(m_referencePoint.x - m_dragEndPoint.x, m_referencePoint.y - m_dragEndPoint.y);
             Remove3D();
-            m_outline = state.m_points;
+            m_points = state.m_points;
             m_fSpacing = state.m_fValueA;
             m_fGridAngle = state.m_fValueB;
             m_nPlanted = state.m_nFlag;
@@ -352,7 +350,7 @@ void CFlowerBed::SetState(const CElementState& state, int aspect) {
             break;
         case 3:
             Remove3D();
-            m_outline = state.m_points;
+            m_points = state.m_points;
             m_bActive = true;
             SetDocument(doc);
             m_plants.RemoveAll();
@@ -364,7 +362,7 @@ void CFlowerBed::SetState(const CElementState& state, int aspect) {
         case 7: SetGrowthPercent(state.m_nValue); break;
         case 30:
             m_dLastRotation = -m_dLastRotation;
-            m_outline = state.m_points;
+            m_points = state.m_points;
             RestorePositions(state);
             Update3D();
             if (doc) doc->RebuildTerrainTexture();

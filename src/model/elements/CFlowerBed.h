@@ -11,7 +11,7 @@
 #include "document/ElementReaders.h"
 #include "elements/CBedGround.h"
 #include "elements/CElementList.h"
-#include "elements/CPlanElement.h"
+#include "elements/CPolylineElement.h"
 #include "elements/CPointF.h"
 #include "elements/CSpeciesUser.h"
 #include "elements/FlowerBedGrid.h"
@@ -24,7 +24,7 @@
 class CPlanObject;
 class CVerdelDoc;
 
-class CFlowerBed : public CPlanElement, public CBedGround, public CSpeciesUser {
+class CFlowerBed : public CPolylineElement, public CBedGround, public CSpeciesUser {
 public:
     static constexpr int kGridPlanting = 28;
     static constexpr int kSinglePlanting = 29;
@@ -51,13 +51,12 @@ public:
     void Load(const std::vector<std::string>& lines, size_t& pos) override;
     void Save(std::vector<std::string>& lines) override;
     void Draw(wxDC& dc) override;
-    void Select(bool select) override;
     void Update3D() override;
     // Empties the outline and the screen polygon; the plants stay.
     void Remove3D() override;
 
     // The ground texture's view of the bed.
-    const CPointFArray& GetOutline() const override { return m_outline; }
+    const CPointFArray& GetOutline() const override { return m_points; }
     const wxString& GetGroundTexture() const override { return m_strGroundTexture; }
     const wxString& GetWinterTexture() const override { return m_strWinterTexture; }
 
@@ -102,7 +101,6 @@ public:
     int m_nPlanted = 0;
     PlantRecord m_species;        // the grid's species, or the last single plant's
     float m_fSpacing = 2.0f;      // metres between grid points
-    CPointFArray m_outline;
     std::vector<wxPoint> m_screenPolygon;  // plan pixels of the last drawing
     float m_fGridAngle = 30.0f;   // degrees
     wxString m_strGroundTexture = "piasek01.jpg";

@@ -40,8 +40,7 @@ void CFlowerBed::Save(std::vector<std::string>& lines) {
             AddLine(lines, "%d %f %f %f", plant->m_nSpeciesId, p.x, p.y, p.z);
         }
     }
-    AddLine(lines, "%d", static_cast<int>(m_outline.size()));
-    for (const CPointF& corner : m_outline) AddLine(lines, "%f %f", corner.x, corner.y);
+    SavePoints(lines);
     AddLine(lines, "%f %f", m_fSpacing, m_fGridAngle);
     AddLine(lines, "%d", m_nGrowth);
     SaveLockAndGroup(*this, lines);
@@ -78,13 +77,7 @@ void CFlowerBed::Load(const std::vector<std::string>& lines, size_t& pos) {
         }
     }
 
-    const int corners = projectfile::TakeCount(lines, pos, 1);
-    for (int i = 0; i < corners; ++i) {
-        CPointF corner;
-        if (ScanLine(lines, pos, "%f %f", &corner.x, &corner.y) == 2 && projectfile::IsSaneNumber(corner.x) &&
-            projectfile::IsSaneNumber(corner.y))
-            m_outline.push_back(corner);
-    }
+    LoadPoints(lines, pos);
     float spacing = m_fSpacing, angle = m_fGridAngle;
     ScanLine(lines, pos, "%f %f", &spacing, &angle);
     // A spacing out of range would plant a grid without end; NaN fails both tests.

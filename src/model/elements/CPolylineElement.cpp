@@ -64,21 +64,38 @@ void CPolylineElement::SavePoints(projectfile::Lines& lines) const {
     for (const CPointF& p : m_points) projectfile::AddLine(lines, "%f %f", p.x, p.y);
 }
 
-void CPolylineElement::StorePoints(CElementState& state, int aspect) const {
+void CPolylineElement::GetState(CElementState& state, int aspect) {
     state.m_nOwnerId = GetId();
     state.m_nVertex = -1;
     if (aspect == 3 || aspect == 7) state.m_points = m_points;
+    if (aspect == 7) StoreProperties(state);
 }
 
-bool CPolylineElement::RestorePoints(const CElementState& state, int aspect) {
-    if (aspect == 1) {
-        MoveVertex(state.m_nVertex, state.m_vertexPoint);
-        return true;
+void CPolylineElement::SetState(const CElementState& state, int aspect) {
+    switch (aspect) {
+        case 1: MoveVertex(state.m_nVertex, state.m_vertexPoint); break;
+        case 3:
+            m_points = state.m_points;
+            m_bActive = true;
+            break;
+        case 7:
+            m_points = state.m_points;
+            RestoreProperties(state);
+            m_bActive = true;
+            break;
+        default: return;
     }
-    if (aspect != 3) return false;
-    m_points = state.m_points;
-    m_bActive = true;
-    return true;
+    Rebuild();
+}
+
+void CPolylineElement::StoreHeightMode(CElementState& state) const {
+    state.m_fValueA = m_fAbsoluteHeight;
+    state.m_fValueB = m_bAbsoluteHeight ? 1.0f : 0.0f;
+}
+
+void CPolylineElement::RestoreHeightMode(const CElementState& state) {
+    m_fAbsoluteHeight = state.m_fValueA;
+    m_bAbsoluteHeight = static_cast<int>(state.m_fValueB) == 1;
 }
 
 void CPolylineElement::SaveHead(projectfile::Lines& lines, const wxString& texture) const {

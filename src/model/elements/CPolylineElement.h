@@ -63,13 +63,20 @@ public:
     // A point in plan pixels as element drawing truncates it, moved onto the page while printing.
     static wxPoint PagePixel(CPointF point);
 
+    // The undo states of roads, walls and fences: the owner and no vertex; for aspects 3
+    // (delete) and 7 (properties) the points, for 7 also the element's own values
+    // (StoreProperties). Restoring aspect 1 moves the state's vertex back, 3 brings back the
+    // points of a deleted element, 7 the points and the values (RestoreProperties); each makes
+    // the element active again where it was deleted and rebuilds it. Other aspects do nothing.
+    void GetState(CElementState& state, int aspect) override;
+    void SetState(const CElementState& state, int aspect) override;
+
 protected:
-    // The undo parts every polyline shares. StorePoints: the owner, no vertex, and the points
-    // for aspects 3 (delete) and 7 (properties). RestorePoints: aspect 1 moves the state's
-    // vertex back, 3 brings back the points of a deleted element and makes it active; false for
-    // the other aspects. The caller rebuilds.
-    void StorePoints(CElementState& state, int aspect) const;
-    bool RestorePoints(const CElementState& state, int aspect);
+    virtual void StoreProperties(CElementState&) const {}
+    virtual void RestoreProperties(const CElementState&) {}
+    // The absolute-height mode and level in a properties state (values A and B).
+    void StoreHeightMode(CElementState& state) const;
+    void RestoreHeightMode(const CElementState& state);
 
     // The head of a block as the writer puts it: "Object{", kind and type, the picture name,
     // the points.

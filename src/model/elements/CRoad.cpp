@@ -84,24 +84,14 @@ void CRoad::Remove3D() {
     m_outline.Clear();
 }
 
-void CRoad::GetState(CElementState& state, int aspect) {
-    StorePoints(state, aspect);
-    if (aspect == 7) {
-        state.m_size[0] = m_fWidth;
-        state.m_strText = m_strTexture;
-    }
+void CRoad::StoreProperties(CElementState& state) const {
+    state.m_size[0] = m_fWidth;
+    state.m_strText = m_strTexture;
 }
 
-void CRoad::SetState(const CElementState& state, int aspect) {
-    if (aspect == 7) {
-        m_points = state.m_points;
-        m_fWidth = state.m_size[0];
-        m_strTexture = state.m_strText;
-        m_bActive = true;
-    } else if (!RestorePoints(state, aspect)) {
-        return;
-    }
-    Rebuild();
+void CRoad::RestoreProperties(const CElementState& state) {
+    m_fWidth = state.m_size[0];
+    m_strTexture = state.m_strText;
 }
 
 void CRoad::Load(const std::vector<std::string>& lines, size_t& pos) {

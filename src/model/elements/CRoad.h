@@ -18,8 +18,6 @@ public:
     CRoad(const CPointFArray& points, float width, const wxString& texture);
     ~CRoad() override;
 
-    void SetState(const CElementState& state, int aspect) override;
-    void GetState(CElementState& state, int aspect) override;
     void Load(const std::vector<std::string>& lines, size_t& pos) override;
     void Save(std::vector<std::string>& lines) override;
     void Update3D() override;
@@ -34,6 +32,7 @@ public:
     static void ReadBlock(ElementBlock& block);
 
 protected:
+    void StoreProperties(CElementState& state) const override;
+    void RestoreProperties(const CElementState& state) override;
     int PlanBrush() const override { return 3; }
-
 };

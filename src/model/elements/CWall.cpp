@@ -168,30 +168,18 @@ void CWall::Remove3D() {
     m_outline.Clear();
 }
 
-void CWall::GetState(CElementState& state, int aspect) {
-    StorePoints(state, aspect);
-    if (aspect == 7) {
-        state.m_size[0] = m_fWidth;
-        state.m_size[1] = m_fHeight;
-        state.m_fValueA = m_fAbsoluteHeight;
-        state.m_fValueB = m_bAbsoluteHeight ? 1.0f : 0.0f;
-        state.m_strText = m_strTexture;
-    }
+void CWall::StoreProperties(CElementState& state) const {
+    state.m_size[0] = m_fWidth;
+    state.m_size[1] = m_fHeight;
+    state.m_strText = m_strTexture;
+    StoreHeightMode(state);
 }
 
-void CWall::SetState(const CElementState& state, int aspect) {
-    if (aspect == 7) {
-        m_points = state.m_points;
-        m_fWidth = state.m_size[0];
-        m_fHeight = state.m_size[1];
-        m_fAbsoluteHeight = state.m_fValueA;
-        m_bAbsoluteHeight = static_cast<int>(state.m_fValueB) == 1;
-        m_strTexture = state.m_strText;
-        m_bActive = true;
-    } else if (!RestorePoints(state, aspect)) {
-        return;
-    }
-    Rebuild();
+void CWall::RestoreProperties(const CElementState& state) {
+    m_fWidth = state.m_size[0];
+    m_fHeight = state.m_size[1];
+    m_strTexture = state.m_strText;
+    RestoreHeightMode(state);
 }
 
 void CWall::Load(const std::vector<std::string>& lines, size_t& pos) {

@@ -23,8 +23,6 @@ public:
     CWall(int type, const CPointFArray& points, float thickness, float height, const wxString& texture);
     ~CWall() override;
 
-    void SetState(const CElementState& state, int aspect) override;
-    void GetState(CElementState& state, int aspect) override;
     void Load(const std::vector<std::string>& lines, size_t& pos) override;
     void Save(std::vector<std::string>& lines) override;
     void Update3D() override;
@@ -47,6 +45,8 @@ public:
     static void ReadBlock(ElementBlock& block);
 
 protected:
+    void StoreProperties(CElementState& state) const override;
+    void RestoreProperties(const CElementState& state) override;
     int PlanBrush() const override { return IsHedge() ? 0 : 1; }
 
 private:

@@ -1,9 +1,9 @@
 #include "planview/CPlantRowDlg.h"
 
 #include "catalogue/CPlantCatalog.h"
-#include "catalogue/CPlantChooserDlg.h"
-#include "catalogue/CPlantPictureFrame.h"
-#include "catalogue/PlantPicture.h"
+#include "plants/CPlantChooserDlg.h"
+#include "plants/CPlantPictureFrame.h"
+#include "plants/PlantPicture.h"
 #include "controls/CNumEdit.h"
 #include "document/CVerdelDoc.h"
 #include "planview/PlantRowRules.h"

@@ -4,7 +4,7 @@
 
 #include "document/CUndoRecord.h"
 #include "document/CVerdelDoc.h"
-#include "elements/CBedPlantingDlg.h"
+#include "planview/CBedPlantingDlg.h"
 #include "elements/CFlowerBed.h"
 #include "elements/CPlanObject.h"
 

@@ -1,6 +1,6 @@
 #include "view3d/CGrowthSimulationDlg.h"
 
-#include "catalogue/OkCancelButtons.h"
+#include "controls/OkCancelButtons.h"
 #include "controls/IntRangeField.h"
 #include "platform/ui/MessageBox.h"
 

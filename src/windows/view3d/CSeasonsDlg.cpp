@@ -1,6 +1,6 @@
 #include "view3d/CSeasonsDlg.h"
 
-#include "catalogue/OkCancelButtons.h"
+#include "controls/OkCancelButtons.h"
 #include "controls/CRoundSliderCtrl.h"
 #include "platform/ui/MessageBox.h"
 #include "view3d/SeasonDial.h"

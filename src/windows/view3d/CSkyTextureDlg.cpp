@@ -1,6 +1,6 @@
 #include "view3d/CSkyTextureDlg.h"
 
-#include "catalogue/OkCancelButtons.h"
+#include "controls/OkCancelButtons.h"
 #include "platform/resources/ResourceLibrary.h"
 #include "platform/ui/MessageBox.h"
 

@@ -1,6 +1,6 @@
 #include "view3d/CTerrainTextureDlg.h"
 
-#include "catalogue/OkCancelButtons.h"
+#include "controls/OkCancelButtons.h"
 #include "document/CTerrainTextures.h"
 #include "platform/ui/MessageBox.h"
 

@@ -1,6 +1,6 @@
 #include "view3d/CTexturePickerDlg.h"
 
-#include "catalogue/OkCancelButtons.h"
+#include "controls/OkCancelButtons.h"
 #include "platform/ui/MessageBox.h"
 
 #include <wx/listbox.h>

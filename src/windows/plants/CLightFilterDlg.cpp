@@ -1,4 +1,4 @@
-#include "catalogue/CLightFilterDlg.h"
+#include "plants/CLightFilterDlg.h"
 
 #include "resources/CommandIds.h"
 

@@ -1,7 +1,7 @@
 // The filter of the soil moisture levels for the plant search.
 #pragma once
 
-#include "catalogue/CAttributeFilterDlg.h"
+#include "plants/CAttributeFilterDlg.h"
 
 class CSoilMoistureFilterDlg : public CAttributeFilterDlg {
 public:

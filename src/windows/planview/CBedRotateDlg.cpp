@@ -1,6 +1,6 @@
-#include "elements/CBedRotateDlg.h"
+#include "planview/CBedRotateDlg.h"
 
-#include "catalogue/OkCancelButtons.h"
+#include "controls/OkCancelButtons.h"
 #include "controls/CNumEdit.h"
 #include "controls/FloatRangeField.h"
 #include "platform/ui/MessageBox.h"

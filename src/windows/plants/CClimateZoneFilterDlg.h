@@ -1,7 +1,7 @@
 // The filter of the climate zones for the plant search.
 #pragma once
 
-#include "catalogue/CAttributeFilterDlg.h"
+#include "plants/CAttributeFilterDlg.h"
 
 class CClimateZoneFilterDlg : public CAttributeFilterDlg {
 public:

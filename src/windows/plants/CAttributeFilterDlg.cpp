@@ -1,6 +1,6 @@
-#include "catalogue/CAttributeFilterDlg.h"
+#include "plants/CAttributeFilterDlg.h"
 
-#include "catalogue/OkCancelButtons.h"
+#include "controls/OkCancelButtons.h"
 #include "resources/CommandIds.h"
 
 #include <wx/checkbox.h>

@@ -1,4 +1,4 @@
-#include "catalogue/PlantPicture.h"
+#include "plants/PlantPicture.h"
 
 #include "controls/CPicture.h"
 #include "platform/fs/Paths.h"

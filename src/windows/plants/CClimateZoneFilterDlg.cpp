@@ -1,4 +1,4 @@
-#include "catalogue/CClimateZoneFilterDlg.h"
+#include "plants/CClimateZoneFilterDlg.h"
 
 #include "resources/CommandIds.h"
 

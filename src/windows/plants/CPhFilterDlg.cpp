@@ -1,4 +1,4 @@
-#include "catalogue/CPhFilterDlg.h"
+#include "plants/CPhFilterDlg.h"
 
 #include "resources/CommandIds.h"
 

@@ -1,7 +1,7 @@
 // The filter of the soil pH levels for the plant search.
 #pragma once
 
-#include "catalogue/CAttributeFilterDlg.h"
+#include "plants/CAttributeFilterDlg.h"
 
 class CPhFilterDlg : public CAttributeFilterDlg {
 public:

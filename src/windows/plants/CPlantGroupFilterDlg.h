@@ -1,7 +1,7 @@
 // The filter of the plant groups for the plant search.
 #pragma once
 
-#include "catalogue/CAttributeFilterDlg.h"
+#include "plants/CAttributeFilterDlg.h"
 
 class CPlantGroupFilterDlg : public CAttributeFilterDlg {
 public:

@@ -1,4 +1,4 @@
-#include "catalogue/CSoilMoistureFilterDlg.h"
+#include "plants/CSoilMoistureFilterDlg.h"
 
 #include "resources/CommandIds.h"
 

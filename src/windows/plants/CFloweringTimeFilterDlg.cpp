@@ -1,4 +1,4 @@
-#include "catalogue/CFloweringTimeFilterDlg.h"
+#include "plants/CFloweringTimeFilterDlg.h"
 
 #include "resources/CommandIds.h"
 

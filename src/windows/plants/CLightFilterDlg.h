@@ -1,7 +1,7 @@
 // The filter of the light levels for the plant search.
 #pragma once
 
-#include "catalogue/CAttributeFilterDlg.h"
+#include "plants/CAttributeFilterDlg.h"
 
 class CLightFilterDlg : public CAttributeFilterDlg {
 public:

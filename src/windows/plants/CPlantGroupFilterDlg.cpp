@@ -1,4 +1,4 @@
-#include "catalogue/CPlantGroupFilterDlg.h"
+#include "plants/CPlantGroupFilterDlg.h"
 
 #include "resources/CommandIds.h"
 

@@ -1,4 +1,4 @@
-#include "catalogue/CSoilStructureFilterDlg.h"
+#include "plants/CSoilStructureFilterDlg.h"
 
 #include "resources/CommandIds.h"
 

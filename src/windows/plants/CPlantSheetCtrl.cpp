@@ -1,4 +1,4 @@
-#include "catalogue/CPlantSheetCtrl.h"
+#include "plants/CPlantSheetCtrl.h"
 
 #include "catalogue/PlantDataSheet.h"
 

@@ -1,7 +1,7 @@
 // The filter of the soil structures for the plant search.
 #pragma once
 
-#include "catalogue/CAttributeFilterDlg.h"
+#include "plants/CAttributeFilterDlg.h"
 
 class CSoilStructureFilterDlg : public CAttributeFilterDlg {
 public:

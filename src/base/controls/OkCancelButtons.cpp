@@ -1,4 +1,4 @@
-#include "catalogue/OkCancelButtons.h"
+#include "controls/OkCancelButtons.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>

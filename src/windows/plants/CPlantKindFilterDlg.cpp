@@ -1,4 +1,4 @@
-#include "catalogue/CPlantKindFilterDlg.h"
+#include "plants/CPlantKindFilterDlg.h"
 
 #include "resources/CommandIds.h"
 

@@ -1,7 +1,7 @@
 // The filter of the months of flowering for the plant search.
 #pragma once
 
-#include "catalogue/CAttributeFilterDlg.h"
+#include "plants/CAttributeFilterDlg.h"
 
 class CFloweringTimeFilterDlg : public CAttributeFilterDlg {
 public:

@@ -1,6 +1,6 @@
-#include "catalogue/CPlantPictureFrame.h"
+#include "plants/CPlantPictureFrame.h"
 
-#include "catalogue/PlantPicture.h"
+#include "plants/PlantPicture.h"
 
 #include <wx/dcclient.h>
 

@@ -1,7 +1,7 @@
 // The filter of the plant kinds for the plant search.
 #pragma once
 
-#include "catalogue/CAttributeFilterDlg.h"
+#include "plants/CAttributeFilterDlg.h"
 
 class CPlantKindFilterDlg : public CAttributeFilterDlg {
 public:

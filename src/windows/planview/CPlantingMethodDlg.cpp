@@ -1,6 +1,6 @@
-#include "elements/CPlantingMethodDlg.h"
+#include "planview/CPlantingMethodDlg.h"
 
-#include "catalogue/OkCancelButtons.h"
+#include "controls/OkCancelButtons.h"
 #include "elements/CFlowerBed.h"
 
 #include <wx/radiobut.h>

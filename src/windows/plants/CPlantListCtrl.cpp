@@ -1,4 +1,4 @@
-#include "catalogue/CPlantListCtrl.h"
+#include "plants/CPlantListCtrl.h"
 
 CPlantListCtrl::CPlantListCtrl(wxWindow* parent, wxWindowID id, const wxSize& size)
     : wxListCtrl(parent, id, wxDefaultPosition, size, wxLC_REPORT | wxLC_SINGLE_SEL | wxBORDER_SUNKEN) {}
