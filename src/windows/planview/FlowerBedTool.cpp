@@ -1,9 +1,9 @@
 #include "planview/FlowerBedTool.h"
 
 #include "document/CVerdelDoc.h"
-#include "elements/CBedPlantingDlg.h"
+#include "planview/CBedPlantingDlg.h"
 #include "elements/CFlowerBed.h"
-#include "elements/CPlantingMethodDlg.h"
+#include "planview/CPlantingMethodDlg.h"
 #include "planview/CPlanOverlay.h"
 #include "planview/CVerdelView.h"
 #include "platform/ui/MessageBox.h"
