@@ -6,6 +6,8 @@
 #include "platform/rm/Root.h"
 #include "platform/rm/ScenePass.h"
 
+#include "WrittenFragments.h"
+
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/frame.h>
@@ -155,12 +157,14 @@ void BM_RenderFrame(benchmark::State& state) {
         state.SkipWithError("needs a display with GL (run under xvfb-run)");
         return;
     }
-    for (auto _ : state) {
+    auto frame = [&] {
         g.scene->Move(0.0f);
         g.view->Clear2(rm::CLEAR_ALL);
         g.view->Render(*g.scene);
         g.device->Update();
-    }
+    };
+    for (auto _ : state) frame();
+    state.counters["written_screens"] = bench::WrittenScreens(kWidth, kHeight, frame);
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);

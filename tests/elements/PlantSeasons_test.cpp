@@ -25,6 +25,8 @@ TEST(PlantSeasons, BloomMonthsOfFloweringTimes) {
         {"listopad - luty", 11, 2},       // over the new year
         {"maj - początek", 5, -1},
         {"wiosna", 0, 0},
+        {"ma", 0, 0},        // shorter than every month word it begins
+        {"koniec", 0, 0},    // a prefix and nothing after it
     };
     for (const Case& c : cases) {
         int from = 99, to = 99;

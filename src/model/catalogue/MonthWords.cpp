@@ -2,7 +2,21 @@
 // "maj"; the order is the lookup order.
 #include "catalogue/MonthWords.h"
 
+#include <cwchar>
+#include <string>
+
 namespace months {
+
+namespace {
+
+// Whether `text` begins with `word`, compared in place: a flowering time is read for every
+// plant of an opened project, so no string is made for the words it is held against.
+bool BeginsWith(const wxString& text, const wchar_t* word, size_t& length) {
+    length = std::char_traits<wchar_t>::length(word);
+    return text.length() >= length && std::wcsncmp(text.wx_str(), word, length) == 0;
+}
+
+}  // namespace
 
 const MonthWord kMonthWords[kMonthWordCount] = {
     {L"stycznia", 1},
@@ -37,8 +51,9 @@ const wchar_t* const kMiddleOf = L"połowa";
 
 int MatchMonthWord(const wxString& text, size_t* length) {
     for (const MonthWord& m : kMonthWords) {
-        if (text.StartsWith(m.word)) {
-            if (length) *length = wxString(m.word).length();
+        size_t wordLength = 0;
+        if (BeginsWith(text, m.word, wordLength)) {
+            if (length) *length = wordLength;
             return m.month;
         }
     }
@@ -46,9 +61,9 @@ int MatchMonthWord(const wxString& text, size_t* length) {
 }
 
 bool RemovePrefix(wxString& text, const wchar_t* prefix) {
-    wxString rest;
-    if (!text.StartsWith(prefix, &rest)) return false;
-    text = rest;
+    size_t length = 0;
+    if (!BeginsWith(text, prefix, length)) return false;
+    text.erase(0, length);
     return true;
 }
 

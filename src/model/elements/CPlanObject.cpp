@@ -24,6 +24,14 @@ namespace {
 
 constexpr float kMinRadiusPixels = 2.0f;
 
+// The name of the archive a plant's pictures come from, converted once: it is asked for every
+// picture of every plant read.
+const wxString& PlantArchiveName(int plantKind) {
+    static const wxString single = wxString::FromUTF8(plantseason::ArchiveName(plantseason::kSinglePicture));
+    static const wxString seasonal = wxString::FromUTF8(plantseason::ArchiveName(plantseason::kCrossedQuads));
+    return plantKind == plantseason::kSinglePicture ? single : seasonal;
+}
+
 bool InDesignMode(const CVerdelDoc& doc) {
     const CPlanViewLink* view = doc.GetPlanView();
     return !view || view->IsDesignMode();
@@ -221,8 +229,7 @@ rm::TexturePtr CPlanObject::HoldTexture(size_t index) {
     }
     rm::TexturePtr texture;
     if (IsPlant()) {
-        const wxString path = g_textureCache.ResolveArchive(g_strTexturesFolder,
-                                                            wxString::FromUTF8(plantseason::ArchiveName(m_nPlantKind)));
+        const wxString path = g_textureCache.ResolveArchive(g_strTexturesFolder, PlantArchiveName(m_nPlantKind));
         if (path.empty() || !g_textureCache.GetTextureFromArchive(path, name, &texture)) return nullptr;
         held = {path, name};
     } else {

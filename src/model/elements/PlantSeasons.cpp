@@ -7,36 +7,38 @@ namespace plantseason {
 
 int PlantKindOf(const PlantRecord& record) {
     if (!record.m_bSeasonalPictures) return kSinglePicture;
-    if (record.m_strGroundCover == "Bodendecker") return kGroundCover;
+    if (record.m_strGroundCover == L"Bodendecker") return kGroundCover;
     if (!record.m_strGroundCover.empty()) return kFlatPicture;
     return kCrossedQuads;
 }
 
-bool IsGrass(const wxString& group) { return group == "trawa" || group == "trawy"; }
+bool IsGrass(const wxString& group) { return group == L"trawa" || group == L"trawy"; }
 
 bool DiesBack(const PlantRecord& record) {
     const wxString& kind = record.m_strKind;
-    return kind == "bylina" || kind == "zielne" || kind == "byliny" || record.m_strGroup == "warzywa";
+    return kind == L"bylina" || kind == L"zielne" || kind == L"byliny" || record.m_strGroup == L"warzywa";
 }
 
 std::vector<wxString> PictureNames(const PlantRecord& record, int plantKind) {
     if (plantKind == kSinglePicture) return {record.m_strPictureName};
     const wxString& name = record.m_strSeasonPicturesName;
+    // Wide suffixes: the names are made for every plant read, and a narrow one would be
+    // converted through the locale each time.
     const wxString base = name.length() > 4 ? name.Left(name.length() - 4) : wxString();
-    if (plantKind == kCrossedQuads) return {name, base + "_B.bmp", base + "_H.bmp", base + "_W.bmp"};
+    if (plantKind == kCrossedQuads) return {name, base + L"_B.bmp", base + L"_H.bmp", base + L"_W.bmp"};
 
     bool autumn = true, winter = true;
     if (DiesBack(record)) {
         autumn = IsGrass(record.m_strGroup) || !record.m_strAutumnColour.empty();
         winter = IsGrass(record.m_strGroup);
     }
-    std::vector<wxString> names = {name, base + "_b.bmp", autumn ? base + "_h.bmp" : wxString(),
-                                   winter ? base + "_w.bmp" : wxString()};
+    std::vector<wxString> names = {name, base + L"_b.bmp", autumn ? base + L"_h.bmp" : wxString(),
+                                   winter ? base + L"_w.bmp" : wxString()};
     if (plantKind == kFlatPicture) {
-        names.push_back(base + "_hor.bmp");
-        names.push_back(base + "_b_hor.bmp");
-        names.push_back(autumn ? base + "_h_hor.bmp" : wxString());
-        names.push_back(winter ? base + "_w_hor.bmp" : wxString());
+        names.push_back(base + L"_hor.bmp");
+        names.push_back(base + L"_b_hor.bmp");
+        names.push_back(autumn ? base + L"_h_hor.bmp" : wxString());
+        names.push_back(winter ? base + L"_w_hor.bmp" : wxString());
     }
     return names;
 }
