@@ -266,6 +266,7 @@ void CVerdelView::OnPaint(wxPaintEvent&) {
     dc.SetDeviceOrigin(0, 0);
     ComposeToolFeedback();
     m_overlay.Draw(dc);
+    m_cursorOverlay.Draw(dc);
     // Its texts make the dimension line being placed more than the overlay's shapes.
     if (m_planAids.m_nLineTool == kDimensionLine) m_planAids.DrawDimensionLineInProgress(dc, GetAidsViewport(), m_snappedCursor);
 }
@@ -465,6 +466,7 @@ void CVerdelView::ResetPlanAids() {
     m_planAids.ResetForProject(doc ? doc->m_fPlotWidth : kNewPlotSide, doc ? doc->m_fPlotLength : kNewPlotSide,
                                m_bSetupFollowsLoad);
     m_nCursorOverlay = 0;
+    m_cursorOverlay.Clear();
     m_snappedCursor = wxPoint(0, 0);
 }
 
