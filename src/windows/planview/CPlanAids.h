@@ -42,6 +42,9 @@ public:
     wxPoint SnapToGrid(wxPoint client, const PlanViewport& view);
     // The grid angle from the local frame's angle.
     void NormalizeGridAngle();
+    // The grid on or off. Switching it on switches both snaps off, so that the grid's own snap
+    // acts and the switches show what is in force.
+    void ShowGrid(bool shown);
     static wxString GridThinnedMessage();
 
     // The two frames as the plan draws them (screen only): the global axes at the plot's

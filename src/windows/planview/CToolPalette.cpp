@@ -4,6 +4,7 @@
 #include "document/CUndoRecord.h"
 #include "document/CVerdelDoc.h"
 #include "elements/CPlanObject.h"
+#include "planview/CCoordinatesBar.h"
 #include "planview/CVerdelView.h"
 #include "planview/PaletteEnabling.h"
 #include "platform/ui/MessageBox.h"
@@ -147,6 +148,8 @@ void CToolPalette::UpdateButtons() {
     const CVerdelDoc* doc = m_view.GetDocument();
     state.undoEmpty = !doc || doc->m_undo.IsEmpty();
     for (const auto& [id, control] : m_controls) control->Enable(palette::IsEnabled(id, state));
+    if (CCoordinatesBar* bar = m_view.GetCoordinatesBar(); bar && !m_view.IsSetupPending())
+        bar->EnableCoordinateFields(state.designMode && !state.fullScreen3D);
 
     // The switches show what the plan view holds.
     const auto toggle = [this](int id, bool on) {

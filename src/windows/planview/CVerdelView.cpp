@@ -8,6 +8,7 @@
 #include "planview/CLabelTextDlg.h"
 #include "planview/COffscreenDC.h"
 #include "planview/CPlotSizeDlg.h"
+#include "planview/CCoordinatesBar.h"
 #include "planview/CToolPalette.h"
 #include "planview/PlanAidsFileSections.h"
 #include "planview/PlanViewHost.h"
@@ -349,7 +350,8 @@ void CVerdelView::RunProjectSetup() {
             hooks.selectLandscapeTool = [this] { StartLandscapeTool(); };
             hooks.updatePaletteButtons = [this] { UpdatePaletteButtons(); };
             const auto palette = [this](wxWindow* parent) -> wxWindow* { return new CToolPalette(parent, *this); };
-            m_p3DProjectWindows->Create(wxGetTopLevelParent(this), *frame->GetToolView(), this, doc, palette, {},
+            const auto coordinates = [this](wxWindow* parent) -> wxWindow* { return new CCoordinatesBar(parent, *this); };
+            m_p3DProjectWindows->Create(wxGetTopLevelParent(this), *frame->GetToolView(), this, doc, palette, coordinates,
                                         std::move(hooks),
                                         [this] { return m_nMode == 1; });
         }

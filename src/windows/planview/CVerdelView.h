@@ -37,6 +37,8 @@
 #include <memory>
 
 class C3DIdleClient;
+class CCoordinatesBar;
+class CollisionMessage;
 class CBedPlantingDlg;
 class CFlowerBed;
 class C3DProjectWindows;
@@ -203,6 +205,8 @@ public:
     void UpdateCursorOverlay(int x, int y);
     // The cursor overlay at client point P, drawn into dc.
     void DrawCursorOverlay(wxDC& dc, wxPoint point);
+    // The overlay the last cursor update made; the paint draws it over the plan.
+    const CPlanOverlay& GetCursorOverlay() const { return m_cursorOverlay; }
     // The snaps of the cursor (client pixels); each returns the point unchanged when nothing
     // is near and sets the snapped flag when it moves it (CVerdelViewSnapping.cpp).
     wxPoint SnapToElements(int x, int y);
@@ -234,6 +238,15 @@ public:
     void SetToolPalette(CToolPalette* palette);
     CToolPalette* GetToolPalette() const;
     void UpdatePaletteButtons();
+    // The coordinates bar of this project, while its window exists (CVerdelViewCoordinates.cpp).
+    void SetCoordinatesBar(CCoordinatesBar* bar);
+    CCoordinatesBar* GetCoordinatesBar() const;
+    // Coordinates typed into the bar for a frame marked pending: every selected plant or model
+    // goes there (one move step each), a selected road, wall or fence moves the vertex last
+    // picked in it; the other frame's fields follow. Nothing selected: the typed values stay.
+    void ApplyTypedCoordinates();
+    // "Ustawienia siatki": on OK the grid is on with the dialog's spacing, rotation and radius.
+    void OnGridSettings();
     void SetToolHooks(PlanToolHooks hooks) { m_toolHooks = std::move(hooks); }
     PlanToolHooks& GetToolHooks() { return m_toolHooks; }
     PlanEditState m_edit;
@@ -380,4 +393,7 @@ private:
     void CancelTools();
     std::array<std::unique_ptr<PlanTool>, kToolCount> m_tools;
     wxWeakRef<CToolPalette> m_pPalette;
+    wxWeakRef<CCoordinatesBar> m_pCoordinatesBar;
+    // Moves one selected element to plan metres `target` for the typed coordinates.
+    void MoveSelectedTo(CPlanElement& element, const CPointF& target, CollisionMessage& collision);
 };
