@@ -30,8 +30,6 @@ void SetTip(wxWindow* window, int id) {
     if (!tip.empty()) window->SetToolTip(tip);
 }
 
-wxString Metres(float value) { return wxString::FromUTF8(text::Format("%.2f", value)); }
-
 bool IsCoordinate(int id) {
     return id == CCoordinatesBar::kGlobalX || id == CCoordinatesBar::kGlobalY || id == CCoordinatesBar::kLocalX ||
            id == CCoordinatesBar::kLocalY;
@@ -73,7 +71,7 @@ void CCoordinatesBar::BuildControls() {
 
     const auto addEdit = [&](wxWindow* parent, wxSizer* sizer, int id, const char* label) {
         sizer->Add(new wxStaticText(parent, wxID_ANY, U(label)), 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 3);
-        auto* edit = new CNumEdit(parent, id, Metres(0), wxDefaultPosition, wxSize(kEditWidth, -1), wxTE_PROCESS_ENTER);
+        auto* edit = new CNumEdit(parent, id, FormatMetres(0), wxDefaultPosition, wxSize(kEditWidth, -1), wxTE_PROCESS_ENTER);
         edit->Bind(wxEVT_TEXT_ENTER, [this, id](wxCommandEvent&) { OnFieldEnter(id); });
         edit->Bind(wxEVT_SET_FOCUS, [this, id](wxFocusEvent& event) {
             event.Skip();
@@ -100,8 +98,7 @@ void CCoordinatesBar::BuildControls() {
     local->Add(localRow);
     auto* angleRow = new wxBoxSizer(wxHORIZONTAL);
     addEdit(localBox, angleRow, kAngle, "Kąt:");
-    angleRow->Add(new wxStaticText(localBox, wxID_ANY, U("°")), 0, wxALIGN_CENTER_VERTICAL);
-    angleRow->AddStretchSpacer();
+    angleRow->Add(new wxStaticText(localBox, wxID_ANY, U("°")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
     local->Add(angleRow, 0, wxEXPAND);
     frame->Add(local, 0, wxEXPAND | wxALL, 2);
 
@@ -170,6 +167,8 @@ size_t CCoordinatesBar::Slot(int id) const {
 
 // --- the plan's side ------------------------------------------------------------------------
 
+wxString CCoordinatesBar::FormatMetres(float metres) { return wxString::FromUTF8(text::Format("%.2f", metres)); }
+
 void CCoordinatesBar::SetField(int id, const wxString& text) {
     wxTextCtrl* edit = Edit(id);
     if (!edit) return;
@@ -216,7 +215,7 @@ bool CCoordinatesBar::ReadCoordinate(int id, float& value) {
     wxTextCtrl* edit = Edit(id);
     if (floatfield::Read(edit->GetValue(), -kCoordinateLimit, kCoordinateLimit, value)) return true;
     // The field shows its value again before the message takes the focus from it.
-    edit->ChangeValue(Metres(value));
+    edit->ChangeValue(FormatMetres(value));
     ui::ShowMessage(floatfield::RangeMessage(-kCoordinateLimit, kCoordinateLimit), wxString(), wxOK | wxICON_EXCLAMATION, this);
     return false;
 }

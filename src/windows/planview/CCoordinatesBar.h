@@ -44,6 +44,8 @@ public:
     CCoordinatesBar(wxWindow* parent, CVerdelView& view);
     ~CCoordinatesBar() override;
 
+    // A coordinate as the fields show it: metres with two decimals.
+    static wxString FormatMetres(float metres);
     // A field's text as the plan writes it ("%.2f" metres, whole degrees); the field's value
     // follows it.
     void SetField(int id, const wxString& text);

@@ -80,6 +80,9 @@ public:
     // The complete guide lines across the grid area, logical pixels; `client` is the cursor
     // (client pixels) whose nearby line gets its marker squares.
     void DrawGuideLines(wxDC& dc, const PlanViewport& view, wxPoint client);
+    // The guide lines that show their marker squares for the cursor at `client`: those within
+    // the tolerance while the cursor snapped with snapping to guide lines on.
+    std::vector<size_t> MarkedGuideLines(wxPoint client, const PlanViewport& view) const;
     // The complete dimension lines, logical pixels; `printer` takes the ticks and font from
     // the device's resolution.
     void DrawDimensionLines(wxDC& dc, const PlanViewport& view, bool printer = false);

@@ -356,6 +356,7 @@ private:
     bool m_bPlanDirty = true;
     CPlanOverlay m_overlay;
     CPlanOverlay m_cursorOverlay;  // crosshair, snap marker, guide rubber band
+    std::vector<size_t> m_markedGuideLines;  // the guide lines the composed plan marks
 
     CIdleScheduler m_idle;
     wxTimer m_wakeTimer;

@@ -10,14 +10,11 @@
 #include "planview/CGridSettingsDlg.h"
 #include "planview/CollisionMessage.h"
 #include "planview/PlanViewHost.h"
-#include "platform/text/Text.h"
 #include "platform/ui/MessageBox.h"
 
 #include <cmath>
 
 namespace {
-
-wxString Metres(float value) { return wxString::FromUTF8(text::Format("%.2f", value)); }
 
 // The slot of the last picked element of a kind in the edit state: fence, wall, road.
 int VertexSlot(int kind) { return kind == kKindFence ? 0 : kind == kKindWall ? 1 : kind == kKindRoad ? 2 : -1; }
@@ -92,8 +89,8 @@ void CVerdelView::ApplyTypedCoordinates() {
             local.SetVector(target.x - local.m_origin.x, target.y - local.m_origin.y);
             const CPointF shown = local.ToFrame();
             if (bar) {
-                bar->SetField(CCoordinatesBar::kLocalX, Metres(shown.x));
-                bar->SetField(CCoordinatesBar::kLocalY, Metres(shown.y));
+                bar->SetField(CCoordinatesBar::kLocalX, CCoordinatesBar::FormatMetres(shown.x));
+                bar->SetField(CCoordinatesBar::kLocalY, CCoordinatesBar::FormatMetres(shown.y));
             }
         }
     }
@@ -105,8 +102,8 @@ void CVerdelView::ApplyTypedCoordinates() {
             moveSelection(target);
             global.SetVector(target.x, target.y);
             if (bar) {
-                bar->SetField(CCoordinatesBar::kGlobalX, Metres(target.x));
-                bar->SetField(CCoordinatesBar::kGlobalY, Metres(target.y));
+                bar->SetField(CCoordinatesBar::kGlobalX, CCoordinatesBar::FormatMetres(target.x));
+                bar->SetField(CCoordinatesBar::kGlobalY, CCoordinatesBar::FormatMetres(target.y));
             }
         }
     }

@@ -52,12 +52,20 @@ void CVerdelView::UpdateCursorOverlay(int x, int y) {
     m_snappedCursor = wxPoint(x, y);
     CVerdelDoc* doc = GetDocument();
     if (!doc) return;
-    m_snappedCursor = snapping::SnapCursor(wxPoint(x, y), m_planAids, doc->m_elements, GetAidsViewport()).point;
+    const PlanViewport view = GetAidsViewport();
+    m_snappedCursor = snapping::SnapCursor(wxPoint(x, y), m_planAids, doc->m_elements, view).point;
+    // The guide lines near the cursor show their squares in the plan itself: it is composed
+    // again when they change.
+    std::vector<size_t> marked = m_planAids.MarkedGuideLines(m_snappedCursor, view);
+    if (marked != m_markedGuideLines) {
+        m_markedGuideLines = std::move(marked);
+        Refresh(false);
+    }
 
     // Only what the overlay covered before and covers now is painted again.
     wxRect changed = m_cursorOverlay.GetBounds();
     m_cursorOverlay.Clear();
-    cursoroverlay::Build(m_cursorOverlay, m_snappedCursor, m_planAids, GetAidsViewport());
+    cursoroverlay::Build(m_cursorOverlay, m_snappedCursor, m_planAids, view);
     m_nCursorOverlay = 1;
     if (m_planAids.m_nLineTool == kDimensionLine) m_planAids.m_bDimensionRubberBand = true;
     const wxRect now = m_cursorOverlay.GetBounds();
