@@ -61,8 +61,17 @@ CCoordinatesBar::CCoordinatesBar(wxWindow* parent, CVerdelView& view) : wxPanel(
     m_view.UpdatePaletteButtons();
 }
 
-// The view's weak reference forgets the bar by itself; the view may be gone already.
-CCoordinatesBar::~CCoordinatesBar() = default;
+// The view's weak reference forgets the bar by itself; the view may be gone already. The
+// fields go first, while what their focus handlers read still exists, and say nothing more.
+CCoordinatesBar::~CCoordinatesBar() {
+    m_bGoing = true;
+    DestroyChildren();
+}
+
+bool CCoordinatesBar::IsGoing() const {
+    const wxWindow* top = wxGetTopLevelParent(const_cast<CCoordinatesBar*>(this));
+    return m_bGoing || IsBeingDeleted() || (top && top->IsBeingDeleted());
+}
 
 void CCoordinatesBar::BuildControls() {
     auto* frame = new wxStaticBoxSizer(wxVERTICAL, this, wxString());
@@ -252,6 +261,8 @@ void CCoordinatesBar::OnFieldFocus(int id) {
 }
 
 void CCoordinatesBar::OnFieldFocusLost(int id) {
+    // The window closing takes the focus too: nothing is typed then.
+    if (IsGoing()) return;
     if (id == kAngle) {
         int angle = m_nAngle;
         ReadAngle(angle);

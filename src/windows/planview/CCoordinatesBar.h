@@ -77,6 +77,7 @@ private:
     // The check buttons show the plan view's switches.
     void ShowSwitches();
     wxTextCtrl* Edit(int id) const;
+    bool IsGoing() const;
     size_t Slot(int id) const;
 
     CVerdelView& m_view;
@@ -84,4 +85,5 @@ private:
     float m_values[4] = {0, 0, 0, 0};       // global X, global Y, local X, local Y
     float m_remembered[4] = {0, 0, 0, 0};   // each field's value when it got the focus
     int m_nAngle = 0;
+    bool m_bGoing = false;
 };
