@@ -10,6 +10,7 @@
 #include "document/CUndoRecord.h"
 #include "document/CVerdelDoc.h"
 #include "elements/CPlanObject.h"
+#include "planview/CCoordinatesBar.h"
 #include "planview/CLabelTextDlg.h"
 #include "planview/CVerdelView.h"
 #include "planview/PlanSelection.h"
@@ -223,15 +224,15 @@ TEST_F(PlanMouse, ALabelTakesThePressBeforeThePlantUnderIt) {
 namespace {
 
 TEST_F(PlanMouse, TheLocalFrameIsMovedByItsOriginAndTurnedByItsAxisTips) {
-    std::map<int, wxString> fields;
-    view->GetToolHooks().setField = [&](int field, const wxString& text) { fields[field] = text; };
+    CCoordinatesBar* bar = view->GetCoordinatesBar();
+    ASSERT_NE(bar, nullptr);
     CCoordFrame& frameAids = view->m_planAids.m_localFrame;
     frameAids.SetOrigin(10, 10);
     Paint();  // the axes are drawn, and their tips known, once the frame left its default
     const wxPoint origin = view->MetresToClient(10, 10);
     view->OnLButtonDown(plansel::kLeftButton, origin.x, origin.y);
     EXPECT_TRUE(view->m_edit.frameOriginDrag);
-    EXPECT_EQ(fields[kFieldGlobalX], "10.00");
+    EXPECT_EQ(bar->GetField(kFieldGlobalX), "10.00");
     const wxPoint to = view->MetresToClient(20, 15);
     view->OnMouseMove(plansel::kLeftButton, to.x, to.y);
     view->OnLButtonUp(0, to.x, to.y);
@@ -252,7 +253,7 @@ TEST_F(PlanMouse, TheLocalFrameIsMovedByItsOriginAndTurnedByItsAxisTips) {
     const wxPoint o = view->MetresToClient(frameAids.m_origin.x, frameAids.m_origin.y);
     view->OnMouseMove(plansel::kLeftButton, o.x + 60, o.y);
     EXPECT_EQ(frameAids.m_nAngle, -90);
-    EXPECT_EQ(fields[kFieldAngle], "-90");
+    EXPECT_EQ(bar->GetField(kFieldAngle), "-90");
     view->OnMouseMove(plansel::kLeftButton, o.x, o.y + 60);
     EXPECT_EQ(frameAids.m_nAngle, 180);
     view->OnLButtonUp(0, o.x, o.y + 60);

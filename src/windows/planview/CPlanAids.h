@@ -13,6 +13,7 @@
 #include "planview/GridArea.h"
 
 #include <wx/gdicmn.h>
+#include <wx/pen.h>
 #include <wx/string.h>
 
 #include <cstddef>
@@ -41,6 +42,9 @@ public:
     wxPoint SnapToGrid(wxPoint client, const PlanViewport& view);
     // The grid angle from the local frame's angle.
     void NormalizeGridAngle();
+    // The grid on or off. Switching it on switches both snaps off, so that the grid's own snap
+    // acts and the switches show what is in force.
+    void ShowGrid(bool shown);
     static wxString GridThinnedMessage();
 
     // The two frames as the plan draws them (screen only): the global axes at the plot's
@@ -76,6 +80,9 @@ public:
     // The complete guide lines across the grid area, logical pixels; `client` is the cursor
     // (client pixels) whose nearby line gets its marker squares.
     void DrawGuideLines(wxDC& dc, const PlanViewport& view, wxPoint client);
+    // The guide lines that show their marker squares for the cursor at `client`: those within
+    // the tolerance while the cursor snapped with snapping to guide lines on.
+    std::vector<size_t> MarkedGuideLines(wxPoint client, const PlanViewport& view) const;
     // The complete dimension lines, logical pixels; `printer` takes the ticks and font from
     // the device's resolution.
     void DrawDimensionLines(wxDC& dc, const PlanViewport& view, bool printer = false);
@@ -90,6 +97,9 @@ public:
 
     // The snap tolerance in pixels.
     float TolerancePixels(const PlanViewport& view) const;
+    // The pens of the lines and of their markers in the view's mode.
+    static wxPen GuidePen(const PlanViewport& view);
+    static wxPen MarkerPen(const PlanViewport& view);
 
     // Grid state.
     bool m_bGridShown = false;

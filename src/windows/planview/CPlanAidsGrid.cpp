@@ -70,6 +70,11 @@ void CPlanAids::NormalizeGridAngle() {
     if (m_nGridAngle != 0) m_bGridRotation = true;
 }
 
+void CPlanAids::ShowGrid(bool shown) {
+    if (shown && !m_bGridShown) m_bSnapToGuideLines = m_bSnapToElements = false;
+    m_bGridShown = shown;
+}
+
 void CPlanAids::DrawFrames(wxDC& dc, const PlanViewport& view) {
     const wxPoint corner = view.MetresToLogical(0.0f, 0.0f);
     m_globalFrame.DrawAxes(dc, corner.x, corner.y, 60);

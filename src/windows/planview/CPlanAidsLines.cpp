@@ -8,15 +8,12 @@
 #include <wx/dc.h>
 #include <wx/font.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 const wxColour kMagenta(255, 0, 255);
-
-wxPen MarkerPen(const PlanViewport& view) {
-    return wxPen(view.IsDesignMode() ? wxColour(255, 0, 0) : wxColour(255, 100, 255), 2);
-}
 
 wxColour LineColour(const PlanViewport& view) { return view.IsDesignMode() ? *wxBLACK : kMagenta; }
 
@@ -81,19 +78,40 @@ double MetresBetween(float x0, float y0, float x1, float y1) {
 
 }  // namespace
 
+wxPen CPlanAids::GuidePen(const PlanViewport& view) { return wxPen(LineColour(view), 1); }
+
+wxPen CPlanAids::MarkerPen(const PlanViewport& view) {
+    return wxPen(view.IsDesignMode() ? wxColour(255, 0, 0) : wxColour(255, 100, 255), 2);
+}
+
+std::vector<size_t> CPlanAids::MarkedGuideLines(wxPoint client, const PlanViewport& view) const {
+    std::vector<size_t> marked;
+    if (!m_bSnapToGuideLines || !m_bSnapped) return marked;
+    const wxPoint cursor = client + view.scroll;
+    const double tolerance = TolerancePixels(view);
+    for (size_t i = 0; i < m_guideLines.size(); ++i) {
+        const CLinePoints& line = m_guideLines[i];
+        if (!IsCompleteLine(line)) continue;
+        const wxPoint a = view.TruncatedLogical(line[0].x, line[0].y);
+        const wxPoint b = view.TruncatedLogical(line[1].x, line[1].y);
+        if (planlines::PointToLine(cursor, a, b, tolerance).distance <= tolerance) marked.push_back(i);
+    }
+    return marked;
+}
+
 void CPlanAids::DrawGuideLines(wxDC& dc, const PlanViewport& view, wxPoint client) {
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     const wxPoint low = view.TruncatedLogical(m_gridArea.originX, m_gridArea.originY);
     const wxPoint high = view.TruncatedLogical(m_gridArea.endX, m_gridArea.endY);
     const planlines::PixelFrame frame{low.x, high.x, high.y, low.y};
-    const wxPoint cursor = client + view.scroll;
-    const double tolerance = TolerancePixels(view);
-    const wxPen guidePen(LineColour(view), 1);
+    const wxPen guidePen = GuidePen(view);
     const wxPen markerPen = MarkerPen(view);
     const float ppm = view.PixelsPerMetre();
     const PlanGeometry& g = view.geometry;
+    const std::vector<size_t> marked = MarkedGuideLines(client, view);
 
-    for (const CLinePoints& line : m_guideLines) {
+    for (size_t i = 0; i < m_guideLines.size(); ++i) {
+        const CLinePoints& line = m_guideLines[i];
         if (!IsCompleteLine(line)) continue;
         const wxPoint a = view.TruncatedLogical(line[0].x, line[0].y);
         const wxPoint b = view.TruncatedLogical(line[1].x, line[1].y);
@@ -102,8 +120,7 @@ void CPlanAids::DrawGuideLines(wxDC& dc, const PlanViewport& view, wxPoint clien
         dc.SetPen(guidePen);
         dc.DrawLine(start, end);
 
-        const planlines::FootAndDistance near = planlines::PointToLine(cursor, a, b, tolerance);
-        if (near.distance > tolerance || !m_bSnapToGuideLines || !m_bSnapped) continue;
+        if (std::find(marked.begin(), marked.end(), i) == marked.end()) continue;
         dc.SetPen(markerPen);
         dc.SetBrush(*wxTRANSPARENT_BRUSH);
         if (m_gridArea.Contains(line[0].x, line[0].y)) DrawSquare(dc, a);

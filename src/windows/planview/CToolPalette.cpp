@@ -7,6 +7,7 @@
 #include "elements/CPlanObject.h"
 #include "elements/CRoad.h"
 #include "elements/CWall.h"
+#include "planview/CCoordinatesBar.h"
 #include "planview/CFenceDlg.h"
 #include "planview/CRoadDlg.h"
 #include "planview/CVerdelView.h"
@@ -175,6 +176,8 @@ void CToolPalette::UpdateButtons() {
     const CVerdelDoc* doc = m_view.GetDocument();
     state.undoEmpty = !doc || doc->m_undo.IsEmpty();
     for (const auto& [id, control] : m_controls) control->Enable(palette::IsEnabled(id, state));
+    if (CCoordinatesBar* bar = m_view.GetCoordinatesBar(); bar && !m_view.IsSetupPending())
+        bar->EnableCoordinateFields(state.designMode && !state.fullScreen3D);
 
     // The switches show what the plan view holds.
     const auto toggle = [this](int id, bool on) {

@@ -8,6 +8,7 @@
 #include "planview/CLabelTextDlg.h"
 #include "planview/COffscreenDC.h"
 #include "planview/CPlotSizeDlg.h"
+#include "planview/CCoordinatesBar.h"
 #include "planview/CToolPalette.h"
 #include "planview/PlanAidsFileSections.h"
 #include "planview/PlanViewHost.h"
@@ -266,6 +267,7 @@ void CVerdelView::OnPaint(wxPaintEvent&) {
     dc.SetDeviceOrigin(0, 0);
     ComposeToolFeedback();
     m_overlay.Draw(dc);
+    m_cursorOverlay.Draw(dc);
     // Its texts make the dimension line being placed more than the overlay's shapes.
     if (m_planAids.m_nLineTool == kDimensionLine) m_planAids.DrawDimensionLineInProgress(dc, GetAidsViewport(), m_snappedCursor);
 }
@@ -348,7 +350,8 @@ void CVerdelView::RunProjectSetup() {
             hooks.selectLandscapeTool = [this] { StartLandscapeTool(); };
             hooks.updatePaletteButtons = [this] { UpdatePaletteButtons(); };
             const auto palette = [this](wxWindow* parent) -> wxWindow* { return new CToolPalette(parent, *this); };
-            m_p3DProjectWindows->Create(wxGetTopLevelParent(this), *frame->GetToolView(), this, doc, palette, {},
+            const auto coordinates = [this](wxWindow* parent) -> wxWindow* { return new CCoordinatesBar(parent, *this); };
+            m_p3DProjectWindows->Create(wxGetTopLevelParent(this), *frame->GetToolView(), this, doc, palette, coordinates,
                                         std::move(hooks),
                                         [this] { return m_nMode == 1; });
         }
@@ -465,6 +468,7 @@ void CVerdelView::ResetPlanAids() {
     m_planAids.ResetForProject(doc ? doc->m_fPlotWidth : kNewPlotSide, doc ? doc->m_fPlotLength : kNewPlotSide,
                                m_bSetupFollowsLoad);
     m_nCursorOverlay = 0;
+    m_cursorOverlay.Clear();
     m_snappedCursor = wxPoint(0, 0);
 }
 

@@ -37,6 +37,8 @@
 #include <memory>
 
 class C3DIdleClient;
+class CCoordinatesBar;
+class CollisionMessage;
 class CBedPlantingDlg;
 class CFlowerBed;
 class C3DProjectWindows;
@@ -197,9 +199,27 @@ public:
     // The tool object of a tool number; null for the select and height-line tools.
     PlanTool* GetTool(int tool) const;
     PlanTool* CurrentTool() const { return GetTool(m_nTool); }
-    // The cursor after snapping, kept in m_snappedCursor: the grid point it snaps to while
-    // the grid is shown, else the mouse.
+    // The cursor after snapping, kept in m_snappedCursor with the snapped flag: to elements
+    // when that snap is on, else to guide lines when that one is, else (both off) to the grid
+    // while it is shown; then the crosshair, snap marker and guide rubber band follow it.
     void UpdateCursorOverlay(int x, int y);
+    // The cursor overlay at client point P, drawn into dc.
+    void DrawCursorOverlay(wxDC& dc, wxPoint point);
+    // The overlay the last cursor update made; the paint draws it over the plan.
+    const CPlanOverlay& GetCursorOverlay() const { return m_cursorOverlay; }
+    // The snaps of the cursor (client pixels); each returns the point unchanged when nothing
+    // is near and sets the snapped flag when it moves it (CVerdelViewSnapping.cpp).
+    wxPoint SnapToElements(int x, int y);
+    wxPoint SnapToGuideLines(int x, int y);
+    wxPoint SnapToGrid(int x, int y);
+    // The guide lines' crossing nearest (x, y), plan metres; false, with (X, Y) the cursor in
+    // metres, when none lies within the snap tolerance.
+    bool SnapToGuideIntersection(int x, int y, float& X, float& Y);
+    // A dropped element onto the guide lines or onto other elements' points, from the drop
+    // point (x, y); `vertex` is the dragged fence, road or wall point (else -1). The element
+    // moves and the snapped flag is set when it snapped; the caller rebuilds its 3D parts.
+    void SnapElementToGuideLines(int x, int y, CPlanElement* element, int vertex);
+    void SnapElementToElements(CPlanElement* element, int x, int y, int vertex);
     // Where a message acts: the snapped cursor while the grid is shown, else the mouse.
     wxPoint WorkingPoint(int x, int y) const;
     // A client point moved one pixel inside the plot's pixel rectangle.
@@ -218,6 +238,15 @@ public:
     void SetToolPalette(CToolPalette* palette);
     CToolPalette* GetToolPalette() const;
     void UpdatePaletteButtons();
+    // The coordinates bar of this project, while its window exists (CVerdelViewCoordinates.cpp).
+    void SetCoordinatesBar(CCoordinatesBar* bar);
+    CCoordinatesBar* GetCoordinatesBar() const;
+    // Coordinates typed into the bar for a frame marked pending: every selected plant or model
+    // goes there (one move step each), a selected road, wall or fence moves the vertex last
+    // picked in it; the other frame's fields follow. Nothing selected: the typed values stay.
+    void ApplyTypedCoordinates();
+    // "Ustawienia siatki": on OK the grid is on with the dialog's spacing, rotation and radius.
+    void OnGridSettings();
     void SetToolHooks(PlanToolHooks hooks) { m_toolHooks = std::move(hooks); }
     PlanToolHooks& GetToolHooks() { return m_toolHooks; }
     PlanEditState m_edit;
@@ -335,6 +364,8 @@ private:
     wxRect m_planRect;           // the logical area it covers
     bool m_bPlanDirty = true;
     CPlanOverlay m_overlay;
+    CPlanOverlay m_cursorOverlay;  // crosshair, snap marker, guide rubber band
+    std::vector<size_t> m_markedGuideLines;  // the guide lines the composed plan marks
 
     CIdleScheduler m_idle;
     wxTimer m_wakeTimer;
@@ -372,4 +403,7 @@ private:
     void CancelTools();
     std::array<std::unique_ptr<PlanTool>, kToolCount> m_tools;
     wxWeakRef<CToolPalette> m_pPalette;
+    wxWeakRef<CCoordinatesBar> m_pCoordinatesBar;
+    // Moves one selected element to plan metres `target` for the typed coordinates.
+    void MoveSelectedTo(CPlanElement& element, const CPointF& target, CollisionMessage& collision);
 };

@@ -11,6 +11,7 @@
 #include "elements/CFlowerBed.h"
 #include "elements/CPlanObject.h"
 #include "elements/CPolylineElement.h"
+#include "planview/CCoordinatesBar.h"
 #include "planview/LineToolPress.h"
 #include "planview/PlanDeletion.h"
 #include "planview/PlanSelection.h"
@@ -94,11 +95,6 @@ void CVerdelView::PlotCentred(wxPoint client, float& x, float& y) const {
 
 wxPoint CVerdelView::WorkingPoint(int x, int y) const { return m_planAids.m_bGridShown ? m_snappedCursor : wxPoint(x, y); }
 
-void CVerdelView::UpdateCursorOverlay(int x, int y) {
-    m_planAids.m_bSnapped = false;
-    m_snappedCursor = m_planAids.m_bGridShown ? m_planAids.SnapToGrid(wxPoint(x, y), GetAidsViewport()) : wxPoint(x, y);
-}
-
 wxPoint CVerdelView::ClampIntoPlot(wxPoint client) const {
     const CVerdelDoc* doc = GetDocument();
     if (!doc) return client;
@@ -125,7 +121,7 @@ void CVerdelView::Render3D() { m_p3DProjectWindows->Host().Render(); }
 void CVerdelView::RefreshScene3D() { m_p3DProjectWindows->Host().RefreshScene(); }
 
 void CVerdelView::SetBarField(int field, const wxString& text) {
-    if (m_toolHooks.setField) m_toolHooks.setField(field, text);
+    if (CCoordinatesBar* bar = GetCoordinatesBar()) bar->SetField(field, text);
 }
 
 void CVerdelView::ShowPositionOnBar(float x, float y) {
@@ -141,10 +137,11 @@ void CVerdelView::ShowPositionOnBar(float x, float y) {
 
 void CVerdelView::EnableLocalFrameButton() {
     const CVerdelDoc* doc = GetDocument();
-    if (!doc || !m_toolHooks.enableControl) return;
+    CCoordinatesBar* bar = GetCoordinatesBar();
+    if (!doc || !bar) return;
     const std::vector<CPlanElement*> selected = doc->m_elements.GetSelected();
     const bool one = selected.size() == 1 && selected.front()->m_nKind == kKindObject && !m_edit.frameOriginDrag;
-    m_toolHooks.enableControl(kButtonMoveToLocal, one);
+    bar->EnableControl(kButtonMoveToLocal, one);
 }
 
 // --- press ----------------------------------------------------------------------------------
@@ -191,7 +188,7 @@ bool CVerdelView::OnSelectPress(int flags, int x, int y) {
     if (!dimensionTool && user.HitTestOrigin(x, y, view)) {
         m_edit.frameOriginDrag = true;
         user.m_bOriginGrabbed = true;
-        if (m_toolHooks.enableControl) m_toolHooks.enableControl(kButtonMoveToLocal, false);
+        if (CCoordinatesBar* bar = GetCoordinatesBar()) bar->EnableControl(kButtonMoveToLocal, false);
         SetBarField(kFieldGlobalX, Metres(user.m_origin.x));
         SetBarField(kFieldGlobalY, Metres(user.m_origin.y));
         m_planAids.m_globalFrame.SetVector(user.m_origin.x, user.m_origin.y);

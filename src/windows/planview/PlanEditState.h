@@ -57,7 +57,7 @@ enum PlanDragState : int {
     kDragLabel = 9,
 };
 
-// The coordinates bar's fields the mouse handling writes.
+// The coordinates bar's fields the mouse handling writes (CCoordinatesBar's ids).
 enum CoordinatesField : int {
     kFieldGlobalX = 1146,
     kFieldGlobalY = 1147,
@@ -80,7 +80,4 @@ struct PlanToolHooks {
     // The right button's release: ends a tool or opens the context menu.
     std::function<void(int flags, wxPoint mouse)> rightRelease;
     std::function<void(int elementId)> editProperties;
-    // The coordinates bar.
-    std::function<void(int field, const wxString& text)> setField;
-    std::function<void(int control, bool enable)> enableControl;
 };
