@@ -17,6 +17,7 @@
 #include "planview/CPlanOverlay.h"
 #include "planview/CPlantRowDlg.h"
 #include "planview/CRoadDlg.h"
+#include "planview/CCoordinatesBar.h"
 #include "planview/CToolPalette.h"
 #include "planview/CVerdelView.h"
 #include "planview/CWallDlg.h"
@@ -216,6 +217,27 @@ TEST_F(PlanTools, EachPlantToolMakesItsPlantsAsOneUndoStep) {
         RightClick(At(1, 1));
         EXPECT_EQ(view->m_nTool, 0);
     }
+}
+
+TEST_F(PlanTools, ASinglePlantSetNearAGuideLineLandsOnItWithGuideSnapOn) {
+    CCoordinatesBar* bar = view->GetCoordinatesBar();
+    ASSERT_NE(bar, nullptr);
+    bar->Click(CCoordinatesBar::kHorizontalGuideLine);
+    Press(At(5, 20));
+    Press(At(40, 20));
+    ASSERT_EQ(view->m_planAids.GetGuideLines().size(), 1u);
+    wxTEST_DIALOG(palette->Click(CToolPalette::kSinglePlants), PlantAnswer(170));
+    for (const bool snap : {false, true}) {
+        SCOPED_TRACE(snap ? "snap on" : "snap off");
+        view->m_planAids.m_bSnapToGuideLines = snap;
+        const wxPoint near = At(10 + (snap ? 5 : 0), 20) + wxPoint(0, 3);
+        Press(near);
+        const CPointF place = PlanPlace(Plants().back());
+        const int offLine = std::abs(At(place.x, place.y).y - At(10, 20).y);
+        if (snap) EXPECT_LE(offLine, 1) << "on the line, to the pixel";
+        else EXPECT_GE(offLine, 2) << "where it was set, three pixels off the line";
+    }
+    RightClick(At(1, 1));
 }
 
 TEST_F(PlanTools, RowPlantsStandEqualStepsFromTheStartAndUndoTakesThemAway) {

@@ -75,14 +75,10 @@ void MoveObjectBy(CPlanObject& object, CPointF step) {
 
 // A bed's corners and plants move together.
 void MoveBedBy(CFlowerBed& bed, CPointF step) {
-    for (CPointF& corner : bed.m_outline) corner = CPointF(corner.x + step.x, corner.y + step.y);
+    CPointFArray corners = bed.GetOutline();
+    for (CPointF& corner : corners) corner = CPointF(corner.x + step.x, corner.y + step.y);
+    bed.SetPoints(std::move(corners));
     bed.MovePlants(step.x, step.y);
-}
-
-bool MoveBedCorner(CFlowerBed& bed, int k, CPointF point) {
-    if (k < 0 || static_cast<size_t>(k) >= bed.m_outline.size()) return false;
-    bed.m_outline[static_cast<size_t>(k)] = point;
-    return true;
 }
 
 void AddSegments(std::vector<Segment>& edges, const std::vector<wxPoint>& points, bool closed) {
@@ -364,7 +360,7 @@ bool SnapElementToElements(CPlanElement& element, wxPoint cursor, int vertex, CE
         return true;
     }
     if (auto* bed = dynamic_cast<CFlowerBed*>(&element)) {
-        if (MoveBedCorner(*bed, vertex, target)) return true;
+        if (bed->MoveVertex(vertex, target)) return true;
         // Dragged whole: the bed follows the cursor's step onto the target.
         MoveBedBy(*bed, PixelStep(view, q - cursor));
         return true;

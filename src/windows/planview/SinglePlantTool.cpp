@@ -17,6 +17,7 @@ void SinglePlantTool::OnPress(int, wxPoint mouse) {
         // Marked at once: a collision message ends the press before its release.
         doc->SetModifiedFlag();
         CollisionMessage(m_view).CheckPlant(*plant);
+        if (m_view.m_planAids.m_bSnapToGuideLines) m_view.SnapElementToGuideLines(mouse.x, mouse.y, plant, -1);
         plant->Update3D();
         doc->m_undo.BeginRecord(kUndoCreate);
         doc->m_undo.SaveObject(plant);
