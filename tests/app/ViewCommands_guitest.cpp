@@ -130,9 +130,11 @@ protected:
         g_strTexturesFolder = wxString::FromUTF8(own.string());
         return own;
     }
+    // A picture of a plot: green with a brown path across it.
     fs::path WritePicture(const char* name, int w, int h) {
         wxImage image(w, h);
-        image.SetRGB(wxRect(0, 0, w, h), 30, 140, 60);
+        image.SetRGB(wxRect(0, 0, w, h), 60, 150, 70);
+        image.SetRGB(wxRect(0, h / 2 - h / 10, w, h / 5), 150, 110, 60);
         const fs::path path = dir / name;
         EXPECT_TRUE(image.SaveFile(wxString::FromUTF8(path.string()), wxBITMAP_TYPE_BMP));
         return path;
@@ -462,6 +464,8 @@ TEST_F(ViewCommands, BackgroundPictureIsChosenAtScaleOneKeptWithTheProjectAndRem
     Pump(50);
     const wxSize fitted = plan::BackgroundFitSize(wxSize(400, 200), doc->m_nPlotWidthPx, doc->m_nPlotLengthPx, 1.0f);
     EXPECT_EQ(view->GetScaledBackgroundSize(), fitted);
+    // Kept in the build tree; doc/screenshots holds a copy.
+    EXPECT_TRUE(view->GetComposedPlan().ConvertToImage().SaveFile(HORTIVO_BINARY_DIR "/background.png", wxBITMAP_TYPE_PNG));
 
     // Another picture of the same name from elsewhere does not replace the kept one.
     fs::create_directories(dir / "inne");
