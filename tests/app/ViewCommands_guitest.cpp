@@ -11,6 +11,7 @@
 #include "document/LoadProgress.h"
 #include "document/PlanDrawingRules.h"
 #include "document/ScenePointers.h"
+#include "elements/CFlowerBed.h"
 #include "elements/CPlanObject.h"
 #include "platform/registry/Keys.h"
 #include "platform/registry/Registry.h"
@@ -21,6 +22,7 @@
 #include "scene3d/CModelLoader.h"
 #include "scene3d/CSkyDome.h"
 #include "scene3d/CTerrainMesh.h"
+#include "scene3d/CTextureImage.h"
 #include "scene3d/DisplayOptions.h"
 #include "view3d/C3DControlPanel.h"
 #include "view3d/C3DProjectWindows.h"
@@ -95,6 +97,13 @@ protected:
             if (!object || !object->m_pFrame) continue;
             const rm::Vector p = object->m_pFrame->GetPosition(nullptr);
             lines.push_back(text::Format("3D %d %.3f %.3f %.3f", i, p.x, p.y, p.z));
+        }
+        // The ground picture the 3D terrain shows, flower beds painted in.
+        if (const CTextureImage* ground = g_pTerrainMesh ? g_pTerrainMesh->GetInnerImage() : nullptr) {
+            std::uint64_t hash = 1469598103934665603ull;
+            const size_t count = ground->HasPixels() ? size_t(ground->Width()) * size_t(ground->Height()) : 0;
+            for (size_t i = 0; i < count; ++i) hash = (hash ^ ground->Pixels()[i]) * 1099511628211ull;
+            lines.push_back(text::Format("ground %016llx", static_cast<unsigned long long>(hash)));
         }
         return lines;
     }
@@ -278,6 +287,16 @@ TEST_F(ViewCommands, EveryKindOfEditIsUndoneFromTheEditMenu) {
         RebuildTerrain();
         doc->m_undo.RemoveAll();
     };
+    CFlowerBed* bed = nullptr;
+    const auto keptBed = [&] {
+        if (bed) return;
+        bed = new CFlowerBed(CPointFArray{{8, 8}, {16, 8}, {16, 14}, {8, 14}});
+        bed->SetType(kTypeFlowerBed);
+        bed->m_strGroundTexture = "zwir01.jpg";
+        bed->SetDocument(doc);
+        doc->m_elements.AddTail(bed);
+        doc->RebuildTerrainTexture();
+    };
     const auto keptBackground = [&] {
         ASSERT_TRUE(view->SetBackgroundImage(wxString::FromUTF8(picture.string())));
         doc->m_undo.RemoveAll();
@@ -302,6 +321,14 @@ TEST_F(ViewCommands, EveryKindOfEditIsUndoneFromTheEditMenu) {
              plant->SetOrientation(rm::Vector{1.0f, 0.0f, 1.0f});
          }},
         {"Edit > Usuń", kUndoDelete, false, [&] { plant->Select(true); },
+         [&] { EXPECT_TRUE(Command(ids::ID_EDIT_CLEAR)); }},
+        {"bed rotated", kUndoBedRotation, false, keptBed, [&] {
+             doc->m_undo.BeginRecord(kUndoBedRotation);
+             doc->m_undo.SaveObject(bed);
+             bed->Rotate(30.0);
+             doc->RebuildTerrainTexture();
+         }},
+        {"Edit > Usuń of a bed", kUndoDelete, false, [&] { bed->Select(true); },
          [&] { EXPECT_TRUE(Command(ids::ID_EDIT_CLEAR)); }},
         {"File > Importuj", kUndoCreate, false, {}, [&] {
              wxTEST_DIALOG(EXPECT_TRUE(Command(ids::ID_FILE_IMPORT)),
@@ -373,6 +400,7 @@ TEST_F(ViewCommands, EveryKindOfEditIsUndoneFromTheEditMenu) {
         EXPECT_TRUE(doc->IsModified());
         EXPECT_EQ(doc->m_undo.GetCount(), steps);
         plant->Select(false);
+        if (bed) bed->Select(false);
     }
     EXPECT_FALSE(UpdatedMenus()->IsEnabled(ids::ID_EDIT_UNDO));
     EXPECT_TRUE(fs::exists(textures / "eigene" / "plan.bmp"));
