@@ -120,9 +120,11 @@ void CMainFrame::CreateMenus() {
                     wxString::FromUTF8("&Edycja"));
     wxMenu* view = BuildMenu({{ids::ID_VIEW_ZOOM_IN, "Po&większ"},
                               {ids::ID_VIEW_ZOOM_OUT, "Po&mniejsz"},
-                              {ids::ID_VIEW_SHOW_ALL, "Pokaż &całość"},
-                              {ids::ID_VIEW_LABELS, "&Etykiety"},
-                              {0, nullptr}});
+                              {ids::ID_VIEW_SHOW_ALL, "Pokaż &całość"}});
+    view->AppendCheckItem(ids::ID_VIEW_LABELS, wxString::FromUTF8("&Etykiety"));
+    view->Append(ids::ID_BACKGROUND_CHOOSE, wxString::FromUTF8("Obraz &tła..."));
+    view->Append(ids::ID_BACKGROUND_REMOVE, wxString::FromUTF8("&Usuń obraz tła"));
+    view->AppendSeparator();
     view->AppendCheckItem(ids::ID_VIEW_TOOLBAR, wxString::FromUTF8("&Pasek narzędzi"));
     view->AppendCheckItem(ids::ID_VIEW_STATUS_BAR, wxString::FromUTF8("Pasek &stanu"));
     view->AppendCheckItem(ids::ID_VIEW_3D_WINDOW, wxString::FromUTF8("Okno 3&D"));

@@ -42,7 +42,7 @@ public:
 
     // The hardware-acceleration switch has changed and wants a new project: posts New, and
     // runs `takeBack` if that New's save prompt is cancelled. Any New forgets it.
-    void PostNewForHardwareSwitch(std::function<void()> takeBack);
+    void PostNewForHardwareSwitch(std::function<void()> takeBack) override;
 
     // Starts receiving hand-overs of later starts.
     bool StartHandOverReceiver(const wxString& name);

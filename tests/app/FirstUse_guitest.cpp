@@ -24,6 +24,7 @@
 #include "view3d/C3DWindow.h"
 #include "view3d/CHouseProgramNoticeDlg.h"
 #include "view3d/CTerrainTextureDlg.h"
+#include "../support/FrameCommands.h"
 #include "../support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -50,11 +51,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::Pump;
+using testing_support::PumpUntil;
 
-bool PumpUntil(const std::function<bool()>& done, int ms = 8000) {
-    for (int waited = 0; waited < ms && !done(); waited += 10) Pump(10);
-    return done();
-}
 
 std::string Fixture(const char* name) {
     return testing_support::ReadAll(fs::path(HORTIVO_TEST_DATA) / "document" / name);
@@ -110,16 +108,8 @@ protected:
         ASSERT_TRUE(PumpUntil([&] { return !view->IsSetupPending() && Window3D() && Window3D()->IsRunning(); }));
         Pump(50);
     }
-    void Command(int id) {
-        wxCommandEvent e(wxEVT_MENU, id);
-        e.SetEventObject(frame);
-        frame->ProcessWindowEvent(e);
-    }
-    wxMenuBar* UpdatedMenus() {
-        wxMenuBar* mb = frame->GetMenuBar();
-        for (size_t i = 0; i < mb->GetMenuCount(); ++i) mb->GetMenu(i)->UpdateUI(frame);
-        return mb;
-    }
+    void Command(int id) { testing_support::SendCommand(*frame, id); }
+    wxMenuBar* UpdatedMenus() { return testing_support::UpdatedMenus(*frame); }
     C3DHostDlg& Host() const { return view->Get3DProjectWindows().Host(); }
     C3DWindow* Window3D() const { return Host().Get3DWindow(); }
     C3DControlPanel* Panel() const { return view->Get3DProjectWindows().Panel(); }

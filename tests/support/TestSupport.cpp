@@ -54,6 +54,11 @@ void Pump(int ms) {
     }
 }
 
+bool PumpUntil(const std::function<bool()>& done, int ms) {
+    for (int waited = 0; waited < ms && !done(); waited += 10) Pump(10);
+    return done();
+}
+
 bool SaveScreenPicture(const std::filesystem::path& file, int x, int y, int width, int height) {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,8 @@ std::string ReadAll(const std::filesystem::path& path);
 
 // Lets pending events, size changes, idle work and timers run for `ms` milliseconds.
 void Pump(int ms);
+// Pumps until `done` holds or `ms` milliseconds have gone; what `done` says then.
+bool PumpUntil(const std::function<bool()>& done, int ms = 8000);
 
 // Takes a picture of a part of the screen (screen pixels) into a PNG file, making its folder;
 // false when it could not be written.

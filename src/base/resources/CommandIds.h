@@ -38,6 +38,8 @@ enum Command : int {
     ID_VIEW_ZOOM_OUT = 32777,
     ID_VIEW_LABELS = 32804,
     ID_CAMERA_PATH = 32805,  // the camera fly-through; no menu item sends it
+    ID_BACKGROUND_CHOOSE = 32810,
+    ID_BACKGROUND_REMOVE = 32811,
     ID_VIEW_TOOLBAR = 59392,
     ID_VIEW_STATUS_BAR = 59393,
     ID_VIEW_3D_WINDOW = 32798,

@@ -1,5 +1,6 @@
 #include "document/CUndoRecord.h"
 
+#include "document/BackgroundFolder.h"
 #include "document/CBackgroundPictures.h"
 #include "document/CPlanLabel.h"
 #include "document/CSkyTextures.h"
@@ -12,7 +13,6 @@
 #include "platform/fs/Paths.h"
 #include "platform/text/Text.h"
 #include "platform/ui/MessageBox.h"
-#include "resources/Folders.h"
 #include "resources/Strings.h"
 
 namespace {
@@ -23,7 +23,7 @@ constexpr int kMsgPictureLoadFailed = 61450;
 // project file stores it.
 wxString BackgroundPath(const wxString& name) {
     if (name.find_first_of("/\\") != wxString::npos) return text::FromUtf8(fsys::ToSlashes(name.utf8_string()));
-    const fsys::Path folder = fsys::Join(g_strTexturesFolder.utf8_string(), "eigene");
+    const fsys::Path folder = background::Folder();
     if (auto found = fsys::Resolve(folder, name.utf8_string())) return wxString::FromUTF8(found->string());
     return wxString::FromUTF8((folder / name.utf8_string()).string());
 }

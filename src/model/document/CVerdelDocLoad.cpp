@@ -4,6 +4,7 @@
 #include "document/CVerdelDoc.h"
 
 #include "controls/CLoadProgressScope.h"
+#include "document/BackgroundFolder.h"
 #include "document/CBackgroundPictures.h"
 #include "document/CTerrainTextures.h"
 #include "document/ElementReaders.h"
@@ -15,7 +16,6 @@
 #include "platform/fs/Paths.h"
 #include "platform/ui/GuiState.h"
 #include "platform/ui/MessageBox.h"
-#include "resources/Folders.h"
 #include "resources/Strings.h"
 #include "scene3d/CCameraSet.h"
 #include "scene3d/DisplayOptions.h"
@@ -145,8 +145,7 @@ bool CVerdelDoc::ParseHeaderSections() {
         if (!m_strBackgroundFile.empty() && m_pBackgroundPictures) {
             // A picture that does not load must not leave the last project's in its place.
             m_pBackgroundPictures->ClearBackgroundPictures();
-            const auto file = fsys::Resolve(fsys::Path(g_strTexturesFolder.utf8_string()) / "eigene",
-                                            m_strBackgroundFile.utf8_string());
+            const auto file = fsys::Resolve(background::Folder(), m_strBackgroundFile.utf8_string());
             if (!file || !m_pBackgroundPictures->LoadBackgroundPicture(wxString::FromUTF8(file->string())))
                 ui::ShowMessage(res::LoadString(kMessageBackgroundFailed), wxString(), wxOK | wxICON_EXCLAMATION);
         }

@@ -30,6 +30,10 @@ bool ReadSwitch(const char* name, int missingWrite) {
 
 }  // namespace
 
+void WriteDisplaySwitch(const char* name, bool on) {
+    registry::WriteProfileInt(registry::keys::kDisplaySection, name, on ? 1 : 0);
+}
+
 void LoadDisplaySettings() {
     g_bHardwareAcceleration = ReadSwitch(registry::keys::kEnableHardware, 1);
     g_bTwoSidedFaces = ReadSwitch(registry::keys::kTwoSidedFaces, 1);

@@ -21,3 +21,5 @@ extern bool g_bDayNightOn;
 // Reads the switches of the profile's "Display" section; a missing value takes its default
 // and is written back ("SortedTransparency" as 1).
 void LoadDisplaySettings();
+// Writes a switch of the "Display" section (1 on, 0 off).
+void WriteDisplaySwitch(const char* name, bool on);

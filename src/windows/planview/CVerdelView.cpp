@@ -80,8 +80,6 @@ CVerdelView::CVerdelView(wxWindow* parent, CVerdelDoc* doc)
     BindMouseEvents();
     BindViewCommands();
     MakeTools();
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ImportVrmlObject(); }, ids::ID_FILE_IMPORT);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnSave3DImage(); }, ids::ID_EDIT_BITMAP);
 }
 
 CVerdelView::~CVerdelView() {
@@ -515,6 +513,7 @@ void CVerdelView::ShowFullScreen3D(bool on, const wxRect& screenRect) {
     m_bFullScreen3D = on;
     if (on) Position3DWindow(screenRect);
     m_p3DProjectWindows->Host().SetFullScreen(on, screenRect);
+    UpdatePaletteButtons();
 }
 
 void CVerdelView::ResetLocalFrameOrigin() { m_planAids.m_localFrame.SetOrigin(0.0f, 0.0f); }

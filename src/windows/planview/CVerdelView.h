@@ -121,6 +121,18 @@ public:
     void UndoLastOperation();
     // Shows the floating 3D window when it is hidden, hides it when it is shown (32798).
     void OnView3DWindow();
+    // The switches of the 3D configuration (32796, 32797): flipped and written to the profile.
+    // Hardware acceleration takes effect with the new project it posts; filtering at once.
+    void OnHardwareAcceleration();
+    void OnTextureFiltering();
+    // The 3D camera's navigation mode 0..3 (32790, 32792..32794), set through the 3D panel.
+    void OnNavigationMode(int mode);
+    // A BMP file chosen as the plan's background picture (32810).
+    void OnChooseBackgroundImage();
+    // The picture `path` as the background at scale 1.0, one undo step; kept in the
+    // background folder (copied there when it is elsewhere). False, with a message, when it
+    // cannot be read or kept.
+    bool SetBackgroundImage(const wxString& path);
 
     // A new or opened project is coming: undo emptied, the set-up pending.
     void ResetForNewDocument() override;

@@ -2,11 +2,14 @@
 // the import of a VRML file, and the picture of the 3D view.
 #include "planview/CVerdelView.h"
 
+#include "controls/CLoadProgressScope.h"
 #include "document/CVerdelDoc.h"
+#include "document/LoadProgress.h"
 #include "elements/CPlanObject.h"
 #include "planview/CObjectLibraryDlg.h"
 #include "planview/ObjectLibraryCategories.h"
 #include "planview/PlanViewHost.h"
+#include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBox.h"
 #include "resources/CommandIds.h"
 #include "resources/Folders.h"
@@ -15,6 +18,7 @@
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/frame.h>
 #include <wx/utils.h>
 
 namespace {
@@ -94,19 +98,36 @@ bool CVerdelView::DropLibraryObject(int x, int y) {
 }
 
 void CVerdelView::ImportVrmlObject() {
-    wxFileDialog dialog(wxGetTopLevelParent(this), wxString::FromUTF8("Importuj"), g_strObjectsFolder, wxString(),
+    wxFrame* frame = wxDynamicCast(wxGetTopLevelParent(this), wxFrame);
+    wxFileDialog dialog(frame, wxString::FromUTF8("Importuj"), g_strObjectsFolder, wxString(),
                         "VRML files (*.wrl)|*.wrl", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (dialog.ShowModal() != wxID_OK) return;
+    {
+        ui::ModalScope modal;
+        if (dialog.ShowModal() != wxID_OK) return;
+    }
+    CPlanObject* element = nullptr;
+    {
+        // The reader advances the bar as it goes through the file.
+        ClearLoadProgress();
+        CLoadProgressScope progress(frame ? frame->GetStatusBar() : nullptr, frame, &g_pLoadProgress);
+        element = InsertModel(ui::ChosenFile(dialog), 0.0f, 0.0f);
+        ClearLoadProgress();
+    }
+    UpdatePaletteButtons();
     // A file that does not read as a model (damaged, hostile, not VRML) adds nothing.
-    if (!InsertModel(dialog.GetPath(), 0.0f, 0.0f)) ui::ShowMessage(wxString::FromUTF8("Nie można wczytać modelu."));
+    if (!element) ui::ShowMessage(wxString::FromUTF8("Nie można wczytać modelu."));
 }
 
 void CVerdelView::OnSave3DImage() {
     C3DWindow* window = Get3DWindow();
     wxFileDialog dialog(wxGetTopLevelParent(this), wxString(), m_strPictureFolder, "okno.bmp",
                         "BMP files (*.bmp)|*.bmp|All files (*.*)|*.*", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialog.ShowModal() != wxID_OK) return;
-    m_strPictureFolder = wxFileName(dialog.GetPath()).GetPath();
+    {
+        ui::ModalScope modal;
+        if (dialog.ShowModal() != wxID_OK) return;
+    }
+    const wxString path = ui::ChosenFile(dialog);
+    m_strPictureFolder = wxFileName(path).GetPath();
     // The snapshot is a 24-bit BMP already; a failed one leaves the file as it was.
-    if (!window || !window->SaveSnapshot(dialog.GetPath())) ui::ShowMessage(wxString::FromUTF8("nie zapisano bitmapy"));
+    if (!window || !window->SaveSnapshot(path)) ui::ShowMessage(wxString::FromUTF8("nie zapisano bitmapy"));
 }

@@ -50,6 +50,9 @@ public:
     // 1 = the horizontal ruler, anything else the vertical one.
     virtual CPlanRuler* GetRuler(int which) const = 0;
     virtual void EnableUndoMenu(bool enable) = 0;
+    // The hardware switch changed: a new project is posted; `takeBack` runs if its save
+    // prompt is cancelled.
+    virtual void PostNewForHardwareSwitch(std::function<void()> takeBack) = 0;
 };
 
 // The application object: the files named at the start or handed over by a later start.

@@ -70,12 +70,18 @@ void C3DWindow::ClearPickState() {
     m_pPressRecord = nullptr;
 }
 
-void C3DWindow::ApplyDeviceSettings() {
+void C3DWindow::ApplyTextureQuality() {
     const rm::DevicePtr& device = Manager().GetDevice();
     if (!device) return;
     const rm::TextureQuality quality = g_bLinearFiltering ? rm::TEXTURE_LINEAR : rm::TEXTURE_NEAREST;
     Manager().m_textureQuality = quality;
     device->SetTextureQuality(quality);
+}
+
+void C3DWindow::ApplyDeviceSettings() {
+    const rm::DevicePtr& device = Manager().GetDevice();
+    if (!device) return;
+    ApplyTextureQuality();
     if (g_bTwoSidedFaces) device->SetCullMode(rm::CullMode::None);
     device->SetRenderMode(m_nRenderMode | rm::RENDERMODE_DISABLESORTEDALPHAZWRITE);
 }

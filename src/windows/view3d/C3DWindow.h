@@ -67,6 +67,8 @@ public:
     void SetTerrainQuality(rm::Quality quality);
     void ApplyFog(const scenefog::FogSettings& settings);
     void SetField(float field);
+    // Textures filtered linearly or by the nearest texel, as g_bLinearFiltering says.
+    void ApplyTextureQuality();
 
     int GetPickedId() const { return m_nPickedId; }
     bool IsElementDragActive() const { return m_pPickedFrame != nullptr; }
