@@ -39,6 +39,7 @@
 class C3DIdleClient;
 class CBedPlantingDlg;
 class CFlowerBed;
+class CHeightEditor;
 class C3DProjectWindows;
 class C3DWindow;
 class CObjectLibraryDlg;
@@ -194,9 +195,17 @@ public:
     bool StartTool(int tool);
     // The current tool ends without finishing; `next` becomes the tool.
     void EndTool(int next = kSelectTool);
-    // The tool object of a tool number; null for the select and height-line tools.
+    // The tool object of a tool number; null for the select tool.
     PlanTool* GetTool(int tool) const;
     PlanTool* CurrentTool() const { return GetTool(m_nTool); }
+    // The height editor (mode 0): the mode commands 32772 and 32773, the node picked by a
+    // client point and its height point dialog, and the removal of a node's height point.
+    void OnModeHeightEditor();
+    void OnModeDesign();
+    void PickTerrainNode(int x, int y);
+    void EditTerrainNode();
+    void DeleteHeightPointAt(int nodeX, int nodeY);
+    CHeightEditor& GetHeightEditor() const { return *m_pHeightEditor; }
     // The cursor after snapping, kept in m_snappedCursor: the grid point it snaps to while
     // the grid is shown, else the mouse.
     void UpdateCursorOverlay(int x, int y);
@@ -357,6 +366,9 @@ private:
     void EnableLocalFrameButton();
     void PlotCentred(wxPoint client, float& x, float& y) const;
     PlanToolHooks m_toolHooks;
+    // CVerdelViewHeights.cpp.
+    void BindHeightEditorCommands();
+    std::unique_ptr<CHeightEditor> m_pHeightEditor;
     // CVerdelViewTools.cpp.
     void MakeTools();
     // Every tool drops what it collected (a project set-up).

@@ -2,6 +2,7 @@
 // control panel's landscape button), ended by the right button or by their own finish.
 #include "planview/CVerdelView.h"
 
+#include "planview/CHeightEditor.h"
 #include "planview/CToolPalette.h"
 #include "planview/GroupRectangleTool.h"
 #include "planview/LandscapeTool.h"
@@ -12,6 +13,7 @@
 #include "planview/ZoomTool.h"
 
 void CVerdelView::MakeTools() {
+    m_tools[kHeightLineTool] = m_pHeightEditor->MakeLineTool();
     m_tools[kPlantRowTool] = std::make_unique<PlantRowTool>(*this);
     m_tools[kGroupRectangleTool] = std::make_unique<GroupRectangleTool>(*this);
     m_tools[kSprayTool] = std::make_unique<SprayTool>(*this);
