@@ -1,6 +1,5 @@
 // The height editor's arithmetic: the node a click picks, the slope and angle of the height
 // dialogs, and the node commands its context menu offers.
-#include "planview/HeightDialogParts.h"
 #include "planview/HeightEditorRules.h"
 
 #include <gtest/gtest.h>
@@ -55,10 +54,6 @@ TEST(HeightEditorRules, SlopeAndAngleFollowEachOther) {
     EXPECT_EQ(heighteditor::SliderPosition(heighteditor::SlopeFromAngle(45)), 52);
     EXPECT_EQ(heighteditor::SlopeFromAngle(5), 100.0f);
     EXPECT_EQ(heighteditor::SlopeFromAngle(90), 5.0f);
-    // A slider left alone keeps a slope typed as an angle; one moved, also with the keys, gives
-    // its place.
-    EXPECT_NEAR(heightdialog::SlopeFromSlider(heighteditor::SlopeFromAngle(45), 52), 52.7777f, 1e-3);
-    EXPECT_EQ(heightdialog::SlopeFromSlider(heighteditor::SlopeFromAngle(45), 60), 60.0f);
 }
 
 HeightPoint Point(int x, int y, int role, int shape) {

@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
+#include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/modalhook.h>
 #include <wx/slider.h>
@@ -564,6 +565,58 @@ TEST_F(HeightEditor, AGardenShapedInTheHeightEditor) {
     const wxImage view3d = terrain.ToImage().Scale(terrain.w * 3 / 2, terrain.h * 3 / 2, wxIMAGE_QUALITY_BICUBIC);
     picture.Paste(view3d, picture.GetWidth() - view3d.GetWidth(), picture.GetHeight() - view3d.GetHeight() - 24);
     EXPECT_TRUE(picture.SaveFile(wxString::FromUTF8(file), wxBITMAP_TYPE_PNG));
+}
+
+}  // namespace
+
+namespace {
+
+// The height point dialog's slider, angle and height edit follow each other as the user
+// works them.
+TEST(HeightPointDialog, SliderAndAngleFollowEachOtherAndAPlateauCornerKeepsItsHeight) {
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Plan");
+    {
+        CHeightPointDlg dialog(frame);
+        dialog.m_fSlope = 20.0f;
+        dialog.m_nHeight = 120;
+        dialog.m_nPlateau = 0;
+        dialog.InitDialog();
+        EXPECT_EQ(dialog.Slider()->GetValue(), 20);
+        EXPECT_EQ(dialog.AngleEdit()->GetValue(), "75");
+        EXPECT_TRUE(dialog.HeightEdit()->IsEnabled());
+
+        // Dragging shows the angle; letting go makes the place the slope.
+        dialog.OnSliderTrack(50);
+        EXPECT_EQ(dialog.AngleEdit()->GetValue(), "47");
+        EXPECT_EQ(dialog.m_fSlope, 20.0f);
+        dialog.Slider()->SetValue(50);
+        dialog.OnSliderReleased();
+        EXPECT_EQ(dialog.m_fSlope, 50.0f);
+
+        // An angle typed in moves the slider and keeps its exact slope through OK.
+        dialog.AngleEdit()->ChangeValue("45");
+        dialog.OnKillFocusAngle();
+        EXPECT_EQ(dialog.Slider()->GetValue(), 52);
+        ASSERT_TRUE(dialog.TransferDataFromWindow());
+        EXPECT_NEAR(dialog.m_fSlope, 52.7777f, 1e-3);
+        EXPECT_EQ(dialog.m_nHeight, 120);
+
+        // A slider moved with the keys (no release) still gives the slope.
+        dialog.Slider()->SetValue(80);
+        ASSERT_TRUE(dialog.TransferDataFromWindow());
+        EXPECT_EQ(dialog.m_fSlope, 80.0f);
+        EXPECT_EQ(dialog.m_nAngle, 18);
+    }
+    {
+        CHeightPointDlg corner(frame);
+        corner.m_nHeight = 200;
+        corner.m_nPlateau = 1;
+        corner.InitDialog();
+        EXPECT_FALSE(corner.HeightEdit()->IsEnabled());
+        EXPECT_TRUE(corner.PlateauCheck()->GetValue());
+    }
+    frame->Destroy();
+    Pump(20);
 }
 
 }  // namespace

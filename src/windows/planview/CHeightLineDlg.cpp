@@ -42,8 +42,8 @@ bool CHeightLineDlg::TransferDataFromWindow() {
         return false;
     m_nStartHeight = start;
     m_nEndHeight = end;
-    m_nSliderPos = m_pSlider->GetValue();
-    m_fSlope = heightdialog::SlopeFromSlider(m_fSlope, m_nSliderPos);
+    // Moved with the keys, which report no release.
+    if (m_pSlider->GetValue() != m_nSliderPos) OnSliderReleased();
     return true;
 }
 

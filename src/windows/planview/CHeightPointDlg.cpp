@@ -71,9 +71,11 @@ bool CHeightPointDlg::TransferDataFromWindow() {
         m_nAngle = angle;
         m_fSlope = SlopeFromAngle(angle);
         m_nSliderPos = heighteditor::SliderPosition(m_fSlope);
-    } else {
+    } else if (m_pSlider->GetValue() != m_nSliderPos) {
+        // Moved with the keys, which report no release.
         m_nSliderPos = m_pSlider->GetValue();
-        m_fSlope = heightdialog::SlopeFromSlider(m_fSlope, m_nSliderPos);
+        m_fSlope = static_cast<float>(m_nSliderPos);
+        m_nAngle = AngleFromSlope(m_fSlope);
     }
     return true;
 }

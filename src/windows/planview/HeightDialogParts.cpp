@@ -52,8 +52,4 @@ bool ReadField(wxWindow* dialog, wxTextCtrl* field, int low, int high, int& valu
 
 void ShowField(wxTextCtrl* field, int value) { field->ChangeValue(wxString::Format("%d", value)); }
 
-float SlopeFromSlider(float slope, int position) {
-    return position == heighteditor::SliderPosition(slope) ? slope : static_cast<float>(position);
-}
-
 }  // namespace heightdialog

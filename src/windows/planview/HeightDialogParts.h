@@ -30,8 +30,5 @@ void Finish(wxWindow* dialog, wxSizer* column);
 // message, the field takes the focus and `value` stays.
 bool ReadField(wxWindow* dialog, wxTextCtrl* field, int low, int high, int& value);
 void ShowField(wxTextCtrl* field, int value);
-// The slope after the values are read: the slider's place when it was moved (also with the
-// keys, which report no release), else the slope as it was, fractions kept.
-float SlopeFromSlider(float slope, int position);
 
 }  // namespace heightdialog
