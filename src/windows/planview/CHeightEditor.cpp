@@ -333,12 +333,7 @@ void CHeightEditor::OpenContextMenu(wxPoint mouse) {
     menu.AddSeparator();
     for (NodeCommand command : node.commands) menu.AddItem(0, CommandText(command), CommandId(command));
 
-    int command = 0;
-    {
-        ui::ModalScope modal;
-        command = m_menuRunner(menu, m_view.ClientToScreen(mouse));
-    }
-    RunMenuCommand(command, node);
+    RunMenuCommand(m_menuRunner(menu, m_view.ClientToScreen(mouse)), node);
 }
 
 void CHeightEditor::RunMenuCommand(int command, const heighteditor::NodeMenu& node) {
