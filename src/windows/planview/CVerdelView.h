@@ -52,6 +52,7 @@ class CVerdelDoc;
 class wxDC;
 class wxKeyEvent;
 class wxMouseEvent;
+class wxUpdateUIEvent;
 
 // True from the plan view's construction until the first project is set up or opened; the
 // plan paints grey meanwhile and most commands are grey.
@@ -202,6 +203,8 @@ public:
     // client point and its height point dialog, and the removal of a node's height point.
     void OnModeHeightEditor();
     void OnModeDesign();
+    void OnUpdateModeHeightEditor(wxUpdateUIEvent& event);
+    void OnUpdateModeDesign(wxUpdateUIEvent& event);
     void PickTerrainNode(int x, int y);
     void EditTerrainNode();
     void DeleteHeightPointAt(int nodeX, int nodeY);

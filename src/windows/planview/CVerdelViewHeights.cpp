@@ -9,9 +9,13 @@
 void CVerdelView::BindHeightEditorCommands() {
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnModeHeightEditor(); }, ids::ID_MODE_HEIGHT_EDITOR);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnModeDesign(); }, ids::ID_MODE_DESIGN);
-    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { m_pHeightEditor->OnUpdateMode(e, 0); }, ids::ID_MODE_HEIGHT_EDITOR);
-    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { m_pHeightEditor->OnUpdateMode(e, 1); }, ids::ID_MODE_DESIGN);
+    Bind(wxEVT_UPDATE_UI, &CVerdelView::OnUpdateModeHeightEditor, this, ids::ID_MODE_HEIGHT_EDITOR);
+    Bind(wxEVT_UPDATE_UI, &CVerdelView::OnUpdateModeDesign, this, ids::ID_MODE_DESIGN);
 }
+
+void CVerdelView::OnUpdateModeHeightEditor(wxUpdateUIEvent& event) { m_pHeightEditor->OnUpdateMode(event, 0); }
+
+void CVerdelView::OnUpdateModeDesign(wxUpdateUIEvent& event) { m_pHeightEditor->OnUpdateMode(event, 1); }
 
 void CVerdelView::OnModeHeightEditor() { m_pHeightEditor->OnModeHeightEditor(); }
 
