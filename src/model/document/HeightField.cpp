@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace terrain {
 
@@ -46,9 +47,14 @@ struct Profile {
     double hillScale = 0.0;      // hill: quarter turns per cell of distance
     double reach = 0.0;          // slope point: flank length (cm)
     double squaredCutoff = 0.0;  // beyond it (squared distance) the point gives nothing
+    // No share lies above `top` or below `bottom`: a share has the sign of the height and is
+    // no larger than it. The margin covers the rounding of the flank's quotient.
+    double top = 0.0;
+    double bottom = 0.0;
 };
 
 constexpr double kCutoffMargin = 1.0 + 1e-9;  // leave the edge itself to the exact test
+constexpr double kBoundMargin = 1.0 + 1e-12;
 
 Profile MakeProfile(const HeightPoint& p) {
     Profile profile;
@@ -64,11 +70,23 @@ Profile MakeProfile(const HeightPoint& p) {
         profile.reach = SlopeReach(p);
         profile.squaredCutoff = profile.reach * profile.reach * kCutoffMargin;
     }
+    profile.top = std::max(0.0, double(p.height)) * kBoundMargin;
+    profile.bottom = std::min(0.0, double(p.height)) * kBoundMargin;
     return profile;
 }
 
-// The point's share at a node `squared` away (cells squared for a hill, cm squared for a
-// slope point).
+// Hills go by the grid distance (cells), slope points by the metric one (cm); both squared.
+struct Metric {
+    double cellW2 = 0.0;  // cm squared per cell squared
+    double cellL2 = 0.0;
+    double Squared(const Profile& p, int x, int y) const {
+        const double ddx = p.nodeX - x;
+        const double ddy = p.nodeY - y;
+        return p.shape == 1 ? ddy * ddy * cellL2 + ddx * ddx * cellW2 : ddx * ddx + ddy * ddy;
+    }
+};
+
+// The point's share at a node `squared` away; the root is taken only where the point reaches.
 double Contribution(const Profile& p, double squared) {
     if (squared > p.squaredCutoff) return 0.0;
     const double distance = std::sqrt(squared);
@@ -81,6 +99,53 @@ double Contribution(const Profile& p, double squared) {
     return 0.0;
 }
 
+// The points in list order, and in the orders in which their shares can reach highest and
+// lowest.
+struct Profiles {
+    std::vector<Profile> points;
+    std::vector<size_t> byTop;
+    std::vector<size_t> byBottom;
+};
+
+// The governing point is the last in list order that is nearer than every hill (or slope
+// point) before it: of each kind the first point at the smallest distance, if nearer than
+// 100 cells (10000 cm), and of these two the later; the first point when neither is. Its
+// share decides the sign: from a raising point the node takes the largest share of all
+// points, from a lowering one the smallest. Only the shares that can still win are worked
+// out, so a node costs one pass of distances and a few roots.
+double NodeShare(const Profiles& profiles, const Metric& metric, int x, int y) {
+    const std::vector<Profile>& points = profiles.points;
+    double nearestHill = 100.0 * 100.0;
+    double nearestSlope = 10000.0 * 10000.0;
+    size_t governing = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const Profile& p = points[i];
+        const double squared = metric.Squared(p, x, y);
+        if (p.shape == 0 && squared < nearestHill) {
+            nearestHill = squared;
+            governing = i;
+        } else if (p.shape == 1 && squared < nearestSlope) {
+            nearestSlope = squared;
+            governing = i;
+        }
+    }
+    const auto share = [&](size_t i) { return Contribution(points[i], metric.Squared(points[i], x, y)); };
+    if (share(governing) >= 0.0) {
+        double largest = -std::numeric_limits<double>::infinity();
+        for (size_t i : profiles.byTop) {
+            if (points[i].top <= largest) break;
+            largest = std::max(largest, share(i));
+        }
+        return largest;
+    }
+    double smallest = std::numeric_limits<double>::infinity();
+    for (size_t i : profiles.byBottom) {
+        if (points[i].bottom >= smallest) break;
+        smallest = std::min(smallest, share(i));
+    }
+    return smallest;
+}
+
 }  // namespace
 
 void ComputeRawHeightField(HeightGrid& grid, const std::vector<HeightPoint>& points,
@@ -88,54 +153,28 @@ void ComputeRawHeightField(HeightGrid& grid, const std::vector<HeightPoint>& poi
     if (grid.empty()) return;
     for (auto& row : grid) std::fill(row.begin(), row.end(), kBaseLevel);
 
-    std::vector<Profile> profiles;
-    profiles.reserve(points.size());
+    Profiles profiles;
+    profiles.points.reserve(points.size());
     for (const HeightPoint& p : points)
-        if (HoldsNode(grid, p.nodeX, p.nodeY)) profiles.push_back(MakeProfile(p));
-    if (profiles.empty()) return;
+        if (HoldsNode(grid, p.nodeX, p.nodeY)) profiles.points.push_back(MakeProfile(p));
+    if (profiles.points.empty()) return;
+    const std::vector<Profile>& list = profiles.points;
+    for (const Profile& p : list) grid[p.nodeX][p.nodeY] = p.height + kBaseLevel;
 
-    for (const Profile& p : profiles) grid[p.nodeX][p.nodeY] = p.height + kBaseLevel;
+    for (size_t i = 0; i < list.size(); ++i) profiles.byTop.push_back(i);
+    profiles.byBottom = profiles.byTop;
+    std::stable_sort(profiles.byTop.begin(), profiles.byTop.end(),
+                     [&](size_t a, size_t b) { return list[a].top > list[b].top; });
+    std::stable_sort(profiles.byBottom.begin(), profiles.byBottom.end(),
+                     [&](size_t a, size_t b) { return list[a].bottom < list[b].bottom; });
 
-    constexpr double kNearestHill = 100.0;     // cells
-    constexpr double kNearestSlope = 10000.0;  // cm
-    const double cellW2 = 10000.0 * cellWidth * cellWidth;   // cm squared per cell squared
-    const double cellL2 = 10000.0 * cellLength * cellLength;
+    const Metric metric{10000.0 * cellWidth * cellWidth, 10000.0 * cellLength * cellLength};
     for (int x = 0; x < NodesX(grid); ++x) {
         for (int y = 0; y < NodesY(grid); ++y) {
             // A node at exactly the base level has no point of its own, or one of height 0:
             // both are shaped by the points around.
             if (grid[x][y] != kBaseLevel) continue;
-            // The governing point is the last in list order that is nearer than every hill
-            // (or slope point) before it. Its share decides the sign: from a raising point the
-            // node takes the largest share of all points, from a lowering one the smallest.
-            double governingShare = 0.0;
-            double largest = 0.0;
-            double smallest = 0.0;
-            double nearestHill = kNearestHill * kNearestHill;
-            double nearestSlope = kNearestSlope * kNearestSlope;
-            for (size_t i = 0; i < profiles.size(); ++i) {
-                const Profile& p = profiles[i];
-                const double ddx = p.nodeX - x;
-                const double ddy = p.nodeY - y;
-                const double squared = p.shape == 1 ? ddy * ddy * cellL2 + ddx * ddx * cellW2
-                                                    : ddx * ddx + ddy * ddy;
-                const double share = Contribution(p, squared);
-                if (i == 0) {
-                    governingShare = largest = smallest = share;
-                } else {
-                    largest = std::max(largest, share);
-                    smallest = std::min(smallest, share);
-                }
-                if (p.shape == 0 && squared < nearestHill) {
-                    governingShare = share;
-                    nearestHill = squared;
-                } else if (p.shape == 1 && squared < nearestSlope) {
-                    governingShare = share;
-                    nearestSlope = squared;
-                }
-            }
-            const double f = governingShare >= 0.0 ? largest : smallest;
-            grid[x][y] = static_cast<float>(f + kBaseLevel);
+            grid[x][y] = static_cast<float>(NodeShare(profiles, metric, x, y) + kBaseLevel);
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "document/CVerdelDoc.h"
 #include "elements/CPlanElement.h"
 #include "planview/C3DIdleClient.h"
+#include "planview/CHeightEditor.h"
 #include "planview/CLabelTextDlg.h"
 #include "planview/COffscreenDC.h"
 #include "planview/CPlotSizeDlg.h"
@@ -48,7 +49,8 @@ wxColour StartUpGrey() { return wxColour(190, 190, 190); }
 
 CVerdelView::CVerdelView(wxWindow* parent, CVerdelDoc* doc)
     : wxScrolledWindow(parent, wxID_ANY, wxDefaultPosition, wxSize(0, 0), wxHSCROLL | wxVSCROLL),
-      m_pDoc(doc), m_wakeTimer(this), m_frameTimer(this), m_p3DProjectWindows(std::make_unique<C3DProjectWindows>()) {
+      m_pDoc(doc), m_wakeTimer(this), m_frameTimer(this), m_p3DProjectWindows(std::make_unique<C3DProjectWindows>()),
+      m_pHeightEditor(std::make_unique<CHeightEditor>(*this)) {
     m_p3DWindow = &m_p3DProjectWindows->Host();
     // Every paint covers the whole client area: nothing is erased first, nothing flickers.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -79,6 +81,7 @@ CVerdelView::CVerdelView(wxWindow* parent, CVerdelDoc* doc)
     m_wakeTimer.Start(kWakeMs);
     BindMouseEvents();
     BindViewCommands();
+    BindHeightEditorCommands();
     MakeTools();
 }
 
@@ -380,6 +383,7 @@ void CVerdelView::InitProjectView() {
     if (!doc) return;
     CancelTools();
     m_nTool = 0;
+    m_pHeightEditor->ResetForProject();
     LoadDisplaySettings();
     // Whatever brought the project in, a file that was read keeps what the reader filled in.
     const bool followsLoad = m_bSetupFollowsLoad || doc->m_bObjectsPending;

@@ -41,6 +41,7 @@ class CCoordinatesBar;
 class CollisionMessage;
 class CBedPlantingDlg;
 class CFlowerBed;
+class CHeightEditor;
 class C3DProjectWindows;
 class C3DWindow;
 class CObjectLibraryDlg;
@@ -53,6 +54,7 @@ class CVerdelDoc;
 class wxDC;
 class wxKeyEvent;
 class wxMouseEvent;
+class wxUpdateUIEvent;
 
 // True from the plan view's construction until the first project is set up or opened; the
 // plan paints grey meanwhile and most commands are grey.
@@ -208,9 +210,19 @@ public:
     bool StartTool(int tool);
     // The current tool ends without finishing; `next` becomes the tool.
     void EndTool(int next = kSelectTool);
-    // The tool object of a tool number; null for the select and height-line tools.
+    // The tool object of a tool number; null for the select tool.
     PlanTool* GetTool(int tool) const;
     PlanTool* CurrentTool() const { return GetTool(m_nTool); }
+    // The height editor (mode 0): the mode commands 32772 and 32773, the node picked by a
+    // client point and its height point dialog, and the removal of a node's height point.
+    void OnModeHeightEditor();
+    void OnModeDesign();
+    void OnUpdateModeHeightEditor(wxUpdateUIEvent& event);
+    void OnUpdateModeDesign(wxUpdateUIEvent& event);
+    void PickTerrainNode(int x, int y);
+    void EditTerrainNode();
+    void DeleteHeightPointAt(int nodeX, int nodeY);
+    CHeightEditor& GetHeightEditor() const { return *m_pHeightEditor; }
     // The cursor after snapping, kept in m_snappedCursor with the snapped flag: to elements
     // when that snap is on, else to guide lines when that one is, else (both off) to the grid
     // while it is shown; then the crosshair, snap marker and guide rubber band follow it.
@@ -409,6 +421,9 @@ private:
     void EnableLocalFrameButton();
     void PlotCentred(wxPoint client, float& x, float& y) const;
     PlanToolHooks m_toolHooks;
+    // CVerdelViewHeights.cpp.
+    void BindHeightEditorCommands();
+    std::unique_ptr<CHeightEditor> m_pHeightEditor;
     // CVerdelViewTools.cpp.
     void MakeTools();
     // Every tool drops what it collected (a project set-up).

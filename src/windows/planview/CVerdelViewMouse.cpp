@@ -1,7 +1,8 @@
 // The plan view's mouse and keys: presses, moves, releases and double clicks routed by mode and
 // tool, the select tool's picking (frame origin and axis tips, labels, the camera marker,
-// elements), and deleting. Every other tool is a PlanTool object; the drags, the height editor
-// and the context menus are handed on through the tool hooks.
+// elements), and deleting. Every other tool is a PlanTool object; the height editor's double
+// click and right button go to CHeightEditor; the drags and the design mode's context menu are
+// handed on through the tool hooks.
 #include "planview/CVerdelView.h"
 
 #include "document/CPlanLabel.h"
@@ -12,6 +13,7 @@
 #include "elements/CPlanObject.h"
 #include "elements/CPolylineElement.h"
 #include "planview/CCoordinatesBar.h"
+#include "planview/CHeightEditor.h"
 #include "planview/LineToolPress.h"
 #include "planview/PlanDeletion.h"
 #include "planview/PlanSelection.h"
@@ -157,10 +159,8 @@ void CVerdelView::OnLButtonDown(int flags, int x, int y) {
         m_edit.frameOriginDrag = false;
         m_planAids.m_localFrame.m_bOriginGrabbed = false;
         endedEarly = OnDesignPress(flags, x, y);
-    } else if (m_nTool == kHeightLineTool) {
-        if (m_toolHooks.heightPress) m_toolHooks.heightPress(flags, wxPoint(x, y));
-    } else if (m_nTool == kZoomInTool || m_nTool == kLineLengthTool) {
-        // These two work in the height editor as well.
+    } else if (m_nTool == kHeightLineTool || m_nTool == kZoomInTool || m_nTool == kLineLengthTool) {
+        // The height line is the height editor's own tool; zoom and line length work there too.
         endedEarly = OnDesignPress(flags, x, y);
     }
     if (!endedEarly) EnableLocalFrameButton();
@@ -391,7 +391,7 @@ void CVerdelView::OnMouseMove(int flags, int x, int y) {
     UpdateCursorOverlay(x, y);
     PlanTool* tool = CurrentTool();
     if (!design && m_nTool != kLineLengthTool) {
-        if (m_toolHooks.heightMove) m_toolHooks.heightMove(flags, wxPoint(x, y));
+        if (m_nTool == kHeightLineTool && tool) tool->OnMove(flags, wxPoint(x, y));
         return;
     }
     if (m_nTool == kSelectTool) {
@@ -446,7 +446,7 @@ void CVerdelView::OnLButtonUp(int, int x, int y) {
 void CVerdelView::OnLButtonDblClk(int, int x, int y) {
     if (g_bStartingUp || m_bSetupPending || !GetDocument()) return;
     if (m_nMode != 1) {
-        if (m_toolHooks.heightDoubleClick) m_toolHooks.heightDoubleClick(wxPoint(x, y));
+        m_pHeightEditor->OnDoubleClick(wxPoint(x, y));
         return;
     }
     if (m_nTool == kSelectTool) OnSelectDoubleClick(x, y);
@@ -501,8 +501,8 @@ void CVerdelView::OnRButtonUp(int flags, int x, int y) {
         EndTool();
         return;
     }
-    if (m_nMode != 1 && CurrentTool()) {
-        EndTool(kHeightLineTool);
+    if (m_nMode != 1) {
+        m_pHeightEditor->OnRightRelease(wxPoint(x, y));
         return;
     }
     if (m_toolHooks.rightRelease) m_toolHooks.rightRelease(flags, wxPoint(x, y));

@@ -2,6 +2,7 @@
 // control panel's landscape button), ended by the right button or by their own finish.
 #include "planview/CVerdelView.h"
 
+#include "planview/CHeightEditor.h"
 #include "planview/CToolPalette.h"
 #include "planview/FlowerBedTool.h"
 #include "planview/GroupRectangleTool.h"
@@ -17,6 +18,7 @@ void CVerdelView::MakeTools() {
     m_tools[kFlowerBedTool] = std::make_unique<FlowerBedTool>(*this);
     for (int tool : {kRoadTool, kFenceTool, kWallTool, kHedgeTool})
         m_tools[static_cast<size_t>(tool)] = std::make_unique<HardscapeTool>(*this, tool);
+    m_tools[kHeightLineTool] = m_pHeightEditor->MakeLineTool();
     m_tools[kPlantRowTool] = std::make_unique<PlantRowTool>(*this);
     m_tools[kGroupRectangleTool] = std::make_unique<GroupRectangleTool>(*this);
     m_tools[kSprayTool] = std::make_unique<SprayTool>(*this);

@@ -1,8 +1,7 @@
 // What the plan view's mouse handling keeps between one message and the next (client pixels
-// unless metres are said), and the hooks through which it hands events to the drags, the
-// height editor, menus and panels that are built elsewhere (the drawing tools are PlanTool
-// objects). Every hook may be empty: the event then does
-// nothing more.
+// unless metres are said), and the hooks through which it hands events to the drags, menus
+// and panels that are built elsewhere (the drawing tools are PlanTool objects). Every hook may
+// be empty: the event then does nothing more.
 #pragma once
 
 #include "elements/CPointF.h"
@@ -73,10 +72,6 @@ struct PlanToolHooks {
     std::function<void(int dragState, int flags, wxPoint mouse)> dragMove;
     std::function<void(int dragState, wxPoint mouse)> dragRelease;
     std::function<void(int flags, wxPoint mouse)> lineDrag;
-    // The height editor's press, move and double click.
-    std::function<void(int flags, wxPoint mouse)> heightPress;
-    std::function<void(int flags, wxPoint mouse)> heightMove;
-    std::function<void(wxPoint mouse)> heightDoubleClick;
     // The right button's release: ends a tool or opens the context menu.
     std::function<void(int flags, wxPoint mouse)> rightRelease;
     std::function<void(int elementId)> editProperties;
