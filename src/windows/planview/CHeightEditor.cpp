@@ -4,6 +4,7 @@
 #include "document/CVerdelDoc.h"
 #include "document/HeightField.h"
 #include "document/HeightLine.h"
+#include "planview/CCoordinatesBar.h"
 #include "planview/CHeightLineDlg.h"
 #include "planview/CHeightPointDlg.h"
 #include "planview/CPopupMenuWnd.h"
@@ -20,7 +21,6 @@ namespace {
 using heighteditor::NodeCommand;
 
 // The coordinates bar's two-point guide line: no guide lines are drawn on the height picture.
-constexpr int kTwoPointGuideButton = 1180;
 
 wxString CommandText(NodeCommand command) {
     switch (command) {
@@ -72,7 +72,7 @@ void CHeightEditor::SwitchMode(int mode, int tool) {
     // Whatever the tool had collected goes; the plan is composed again in the new mode.
     m_view.EndTool(tool);
     m_view.UpdatePaletteButtons();
-    if (const auto& enable = m_view.GetToolHooks().enableControl) enable(kTwoPointGuideButton, mode == 1);
+    if (CCoordinatesBar* bar = m_view.GetCoordinatesBar()) bar->EnableControl(CCoordinatesBar::kFreeGuideLine, mode == 1);
 }
 
 void CHeightEditor::OnUpdateMode(wxUpdateUIEvent& event, int mode) const {

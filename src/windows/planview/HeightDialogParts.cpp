@@ -1,6 +1,6 @@
 #include "planview/HeightDialogParts.h"
 
-#include "catalogue/OkCancelButtons.h"
+#include "controls/OkCancelButtons.h"
 #include "controls/CNumEdit.h"
 #include "controls/IntRangeField.h"
 #include "planview/HeightEditorRules.h"
