@@ -186,7 +186,7 @@ TEST_F(PlanMouse, ALabelTakesThePressBeforeThePlantUnderIt) {
     const wxPoint at = ClientOf(Plant(0));
     view->OnLButtonDown(0, at.x, at.y);
     EXPECT_EQ(view->m_nDragState, kDragLabel);
-    EXPECT_EQ(view->m_edit.draggedLabel, label);
+    EXPECT_EQ(view->m_edit.draggedLabelId, label->GetId());
     EXPECT_FALSE(Plant(0)->IsSelected());
     EXPECT_EQ(doc->m_undo.GetCount(), steps + 1);
     EXPECT_EQ(doc->m_undo.GetNewest()->m_nKind, kUndoLabelMoved);
@@ -208,7 +208,7 @@ TEST_F(PlanMouse, ALabelTakesThePressBeforeThePlantUnderIt) {
     view->OnLButtonDown(0, at.x, at.y);
     EXPECT_TRUE(Plant(0)->IsSelected());
     EXPECT_EQ(view->m_nDragState, kDragObject);
-    EXPECT_EQ(view->m_edit.draggedObject, Plant(0));
+    EXPECT_EQ(view->m_edit.draggedObjectId, Plant(0)->GetId());
     view->OnLButtonUp(0, at.x, at.y);
     // The height editor leaves the Del key alone.
     view->m_nMode = 0;

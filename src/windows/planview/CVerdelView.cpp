@@ -18,6 +18,7 @@
 #include "resources/Cursors.h"
 #include "scene3d/DisplayOptions.h"
 #include "view3d/C3DProjectWindows.h"
+#include "view3d/C3DWindow.h"
 
 #include <wx/app.h>
 #include <wx/dcclient.h>
@@ -81,6 +82,12 @@ CVerdelView::CVerdelView(wxWindow* parent, CVerdelDoc* doc)
     MakeTools();
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { ImportVrmlObject(); }, ids::ID_FILE_IMPORT);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnSave3DImage(); }, ids::ID_EDIT_BITMAP);
+    // The camera marker shows the 3D window's camera while there is one.
+    SetCameraSource([this](PlanCamera& camera) {
+        const C3DWindow* window = Get3DWindow();
+        if (window) camera = window->GetPlanCamera();
+        return window != nullptr;
+    });
 }
 
 CVerdelView::~CVerdelView() {
@@ -266,6 +273,9 @@ void CVerdelView::OnPaint(wxPaintEvent&) {
     dc.SetDeviceOrigin(0, 0);
     ComposeToolFeedback();
     m_overlay.Draw(dc);
+    CPlanOverlay drag;
+    AddDragFeedback(drag);
+    drag.Draw(dc);
     // Its texts make the dimension line being placed more than the overlay's shapes.
     if (m_planAids.m_nLineTool == kDimensionLine) m_planAids.DrawDimensionLineInProgress(dc, GetAidsViewport(), m_snappedCursor);
 }

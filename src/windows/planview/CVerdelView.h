@@ -43,6 +43,7 @@ class C3DProjectWindows;
 class C3DWindow;
 class CObjectLibraryDlg;
 class CPlanViewHost;
+class CPlanElement;
 class CPlanLabel;
 class CPlanObject;
 class CPlotSizeDlg;
@@ -97,9 +98,14 @@ public:
     // A thumbnail dragged out of the library: the plan takes the mouse, shows the drop square
     // and places the model where the button is let go.
     void BeginLibraryObjectDrag(const wxString& path);
-    // The model of the library drag at client point (x, y), one create step; false when the
-    // model cannot be read.
+    // The release of the library drag at client point (x, y): inside the plan and off the
+    // library window the model is placed there as one create step (a photo asks for its
+    // picture first). False when the library has been closed meanwhile: nothing more happens,
+    // and the drag state stays until the next press.
     bool DropLibraryObject(int x, int y);
+    // The picture of a solid, landscape or photo, chosen in the texture picker, as one undo
+    // step; false when the picker is cancelled.
+    bool ChooseObjectTexture(CPlanObject& element);
     // The File menu's import of a VRML model (placed at the plot centre) and the Edit menu's
     // picture of the 3D view.
     void ImportVrmlObject();
@@ -176,6 +182,11 @@ public:
     void OnObjectDeleteSelected();
     // One element as one undo step; the caller repaints.
     void DeleteElement(int id);
+    // A press of the left button is held, or a drag is under way: nothing may be deleted.
+    bool IsPressHeld() const { return m_bLeftButtonHeld; }
+    // The press ended without its release (another window took the mouse): a drag puts back
+    // what it moved, the overlay goes, and a group rectangle hands back the select tool.
+    void CancelPress();
     // The tool starters, as the tool palette and the 3D control panel call them. Each ends the
     // tool before it and does nothing outside design mode, except the line-length tool; the
     // spray and single-plant tools ask for their plant first and start only on OK.
@@ -350,9 +361,28 @@ private:
     bool OnSelectPress(int flags, int x, int y);
     bool OnElementPress(CPlanElement& picked, int x, int y);
     void OnEmptyPlanPress();
-    void OnSelectMove(int flags, int x, int y);
+    void OnSelectMove(int flags, int x, int y, CPointF metres);
+    // The drag's state back to none (the common end of a release).
+    void ClearDrag();
     void OnSelectDoubleClick(int x, int y);
     void ShowPositionOnBar(float x, float y);
+    // The select tool's drags (CVerdelViewDrag.cpp): a move with the button held, by drag
+    // state, at the mouse (client pixels) and its plan point M (metres, snapped as the status
+    // bar shows it); the release that commits the drag, false when the rest of the release
+    // is skipped; the drag's feedback over the plan.
+    void OnDragMove(int flags, wxPoint mouse, CPointF metres);
+    bool OnDragRelease(wxPoint mouse);
+    void AddDragFeedback(CPlanOverlay& overlay) const;
+    void MoveDraggedObjects(int flags, wxPoint mouse, CPointF at);
+    void MoveCameraMarker(CPointF at);
+    void DragLinePoints(wxPoint mouse);
+    void ReleaseVertex();
+    void ReleaseBed();
+    void ReleaseLines();
+    // A dropped element or vertex snapped to the elements or the guide lines, as switched on.
+    void SnapDropped(CPlanElement& element, int vertexIndex);
+    // The drag put back where the press found it (the press's undo step applied).
+    void CancelDrag();
     void SetBarField(int field, const wxString& text);
     void EnableLocalFrameButton();
     void PlotCentred(wxPoint client, float& x, float& y) const;
