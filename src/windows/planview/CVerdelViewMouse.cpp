@@ -451,6 +451,7 @@ void CVerdelView::CancelPress() {
     if (!m_bLeftButtonHeld) return;
     m_bLeftButtonHeld = false;
     m_edit.axisTipDrag = false;
+    if (HasCapture()) ReleaseMouse();
     if (m_nMode == 1 && m_nTool == kSelectTool) CancelDrag();
     else if (m_nTool == kGroupRectangleTool) EndTool();
     ClearDrag();
