@@ -9,6 +9,7 @@
 #include "elements/GroundHeight.h"
 #include "elements/PlanPrintFrame.h"
 #include "elements/PlantSeasons.h"
+#include "platform/d3dx/D3DXMath.h"
 #include "platform/fs/Paths.h"
 #include "resources/Folders.h"
 #include "scene3d/CTerrainMesh.h"
@@ -389,20 +390,34 @@ void CPlanObject::BuildProbePoints(int cx, int cy, int rx, int rz) {
     group(0.9, 0.37);
 }
 
-std::vector<wxPoint> CPlanObject::FootprintPixels(bool printing) const {
-    std::vector<wxPoint> polygon;
+CPointFArray CPlanObject::PlacedFootprint() const {
     const rm::Vector p = GetPosition(), d = GetOrientation();
     const float sx = m_modelExtent[0] > 0.0f ? m_size.x / m_modelExtent[0] : 1.0f;
     const float sz = m_modelExtent[2] > 0.0f ? m_size.z / m_modelExtent[2] : 1.0f;
-    const double theta = -std::atan2(d.x, d.z);
-    const float c = static_cast<float>(std::cos(theta)), s = static_cast<float>(std::sin(theta));
-    polygon.reserve(m_outline.size());
+    D3DXMATRIX scaling, rotation, translation, turned, placement;
+    D3DXMatrixScaling(&scaling, sx, sz, 1.0f);
+    D3DXMatrixRotationZ(&rotation, static_cast<float>(-std::atan2(d.x, d.z)));
+    D3DXMatrixTranslation(&translation, p.x, p.z, p.y);
+    D3DXMatrixMultiply(&turned, &scaling, &rotation);
+    D3DXMatrixMultiply(&placement, &turned, &translation);
+    CPointFArray placed;
+    placed.reserve(m_outline.size());
     for (const CPointF& point : m_outline) {
-        const float x = point.x * sx, z = point.y * sz;
+        const D3DXVECTOR2 v{point.x, point.y};
+        D3DXVECTOR4 out;
+        D3DXVec2Transform(&out, &v, &placement);
+        placed.emplace_back(out.x, out.y);
+    }
+    return placed;
+}
+
+std::vector<wxPoint> CPlanObject::FootprintPixels(bool printing) const {
+    std::vector<wxPoint> polygon;
+    polygon.reserve(m_outline.size());
+    for (const CPointF& point : PlacedFootprint()) {
         int px = 0, py = 0;
-        const float mx = x * c - z * s + p.x, my = x * s + z * c + p.z;
-        if (printing) MetresToDrawnPixel(mx, my, px, py);
-        else MetresToPlanPixel(mx, my, px, py);
+        if (printing) MetresToDrawnPixel(point.x, point.y, px, py);
+        else MetresToPlanPixel(point.x, point.y, px, py);
         polygon.emplace_back(px, py);
     }
     return polygon;

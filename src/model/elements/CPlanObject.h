@@ -82,6 +82,9 @@ public:
     rm::TexturePtr HoldModelTexture(const wxString& name, const wxString& file);
     // The plan pixel of the position.
     wxPoint GetPlanPoint() const;
+    // The footprint outline scaled to the size, turned by the facing direction and moved to
+    // the position: plot-centred metres, as the plan draws it.
+    CPointFArray PlacedFootprint() const;
 
     // Plants: the plant kind, species and young and mature sizes from the record; then the
     // picture names, the 3D form and the month's picture. The caller places the plant and

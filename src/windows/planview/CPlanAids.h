@@ -13,6 +13,7 @@
 #include "planview/GridArea.h"
 
 #include <wx/gdicmn.h>
+#include <wx/pen.h>
 #include <wx/string.h>
 
 #include <cstddef>
@@ -90,6 +91,9 @@ public:
 
     // The snap tolerance in pixels.
     float TolerancePixels(const PlanViewport& view) const;
+    // The pens of the lines and of their markers in the view's mode.
+    static wxPen GuidePen(const PlanViewport& view);
+    static wxPen MarkerPen(const PlanViewport& view);
 
     // Grid state.
     bool m_bGridShown = false;

@@ -14,10 +14,6 @@ namespace {
 
 const wxColour kMagenta(255, 0, 255);
 
-wxPen MarkerPen(const PlanViewport& view) {
-    return wxPen(view.IsDesignMode() ? wxColour(255, 0, 0) : wxColour(255, 100, 255), 2);
-}
-
 wxColour LineColour(const PlanViewport& view) { return view.IsDesignMode() ? *wxBLACK : kMagenta; }
 
 void DrawSquare(wxDC& dc, wxPoint p) { dc.DrawRectangle(p.x - 5, p.y - 5, 10, 10); }
@@ -81,6 +77,12 @@ double MetresBetween(float x0, float y0, float x1, float y1) {
 
 }  // namespace
 
+wxPen CPlanAids::GuidePen(const PlanViewport& view) { return wxPen(LineColour(view), 1); }
+
+wxPen CPlanAids::MarkerPen(const PlanViewport& view) {
+    return wxPen(view.IsDesignMode() ? wxColour(255, 0, 0) : wxColour(255, 100, 255), 2);
+}
+
 void CPlanAids::DrawGuideLines(wxDC& dc, const PlanViewport& view, wxPoint client) {
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     const wxPoint low = view.TruncatedLogical(m_gridArea.originX, m_gridArea.originY);
@@ -88,7 +90,7 @@ void CPlanAids::DrawGuideLines(wxDC& dc, const PlanViewport& view, wxPoint clien
     const planlines::PixelFrame frame{low.x, high.x, high.y, low.y};
     const wxPoint cursor = client + view.scroll;
     const double tolerance = TolerancePixels(view);
-    const wxPen guidePen(LineColour(view), 1);
+    const wxPen guidePen = GuidePen(view);
     const wxPen markerPen = MarkerPen(view);
     const float ppm = view.PixelsPerMetre();
     const PlanGeometry& g = view.geometry;

@@ -276,6 +276,7 @@ void CVerdelView::OnPaint(wxPaintEvent&) {
     CPlanOverlay drag;
     AddDragFeedback(drag);
     drag.Draw(dc);
+    m_cursorOverlay.Draw(dc);
     // Its texts make the dimension line being placed more than the overlay's shapes.
     if (m_planAids.m_nLineTool == kDimensionLine) m_planAids.DrawDimensionLineInProgress(dc, GetAidsViewport(), m_snappedCursor);
 }
@@ -475,6 +476,7 @@ void CVerdelView::ResetPlanAids() {
     m_planAids.ResetForProject(doc ? doc->m_fPlotWidth : kNewPlotSide, doc ? doc->m_fPlotLength : kNewPlotSide,
                                m_bSetupFollowsLoad);
     m_nCursorOverlay = 0;
+    m_cursorOverlay.Clear();
     m_snappedCursor = wxPoint(0, 0);
 }
 

@@ -208,9 +208,25 @@ public:
     // The tool object of a tool number; null for the select and height-line tools.
     PlanTool* GetTool(int tool) const;
     PlanTool* CurrentTool() const { return GetTool(m_nTool); }
-    // The cursor after snapping, kept in m_snappedCursor: the grid point it snaps to while
-    // the grid is shown, else the mouse.
+    // The cursor after snapping, kept in m_snappedCursor with the snapped flag: to elements
+    // when that snap is on, else to guide lines when that one is, else (both off) to the grid
+    // while it is shown; then the crosshair, snap marker and guide rubber band follow it.
     void UpdateCursorOverlay(int x, int y);
+    // The cursor overlay at client point P, drawn into dc.
+    void DrawCursorOverlay(wxDC& dc, wxPoint point);
+    // The snaps of the cursor (client pixels); each returns the point unchanged when nothing
+    // is near and sets the snapped flag when it moves it (CVerdelViewSnapping.cpp).
+    wxPoint SnapToElements(int x, int y);
+    wxPoint SnapToGuideLines(int x, int y);
+    wxPoint SnapToGrid(int x, int y);
+    // The guide lines' crossing nearest (x, y), plan metres; false, with (X, Y) the cursor in
+    // metres, when none lies within the snap tolerance.
+    bool SnapToGuideIntersection(int x, int y, float& X, float& Y);
+    // A dropped element onto the guide lines or onto other elements' points, from the drop
+    // point (x, y); `vertex` is the dragged fence, road or wall point (else -1). The element
+    // moves and the snapped flag is set when it snapped; the caller rebuilds its 3D parts.
+    void SnapElementToGuideLines(int x, int y, CPlanElement* element, int vertex);
+    void SnapElementToElements(CPlanElement* element, int x, int y, int vertex);
     // Where a message acts: the snapped cursor while the grid is shown, else the mouse.
     wxPoint WorkingPoint(int x, int y) const;
     // A client point moved one pixel inside the plot's pixel rectangle.
@@ -337,6 +353,7 @@ private:
     wxRect m_planRect;           // the logical area it covers
     bool m_bPlanDirty = true;
     CPlanOverlay m_overlay;
+    CPlanOverlay m_cursorOverlay;  // crosshair, snap marker, guide rubber band
 
     CIdleScheduler m_idle;
     wxTimer m_wakeTimer;

@@ -238,10 +238,9 @@ void CVerdelView::ReleaseBed() {
     bed->MovePlants(dx, dz);
     bed->Remove3D();
     bed->m_outline = moved;
+    // Snapped, the bed moves whole (no corner of an earlier vertex drag), its plants with it.
     SnapDropped(*bed, -1);
-    // A snap translates the whole bed: its plants follow.
     const CPointF snapped = bed->GetOutline().front();
-    bed->MovePlants(snapped.x - moved.front().x, snapped.y - moved.front().y);
     dx += snapped.x - moved.front().x;
     dz += snapped.y - moved.front().y;
     // Undo takes the plants back by the drag's start minus its end: the end is where they went.
@@ -252,7 +251,11 @@ void CVerdelView::ReleaseBed() {
     doc->RebuildTerrainTexture();
 }
 
-void CVerdelView::SnapDropped(CPlanElement&, int) {}
+void CVerdelView::SnapDropped(CPlanElement& element, int vertexIndex) {
+    const wxPoint s = m_snappedCursor;
+    if (m_planAids.m_bSnapToElements) SnapElementToElements(&element, s.x, s.y, vertexIndex);
+    else if (m_planAids.m_bSnapToGuideLines) SnapElementToGuideLines(s.x, s.y, &element, vertexIndex);
+}
 
 // --- a press that ends without its release --------------------------------------------------
 

@@ -91,11 +91,6 @@ void CVerdelView::PlotCentred(wxPoint client, float& x, float& y) const {
 
 wxPoint CVerdelView::WorkingPoint(int x, int y) const { return m_planAids.m_bGridShown ? m_snappedCursor : wxPoint(x, y); }
 
-void CVerdelView::UpdateCursorOverlay(int x, int y) {
-    m_planAids.m_bSnapped = false;
-    m_snappedCursor = m_planAids.m_bGridShown ? m_planAids.SnapToGrid(wxPoint(x, y), GetAidsViewport()) : wxPoint(x, y);
-}
-
 wxPoint CVerdelView::ClampIntoPlot(wxPoint client) const {
     const CVerdelDoc* doc = GetDocument();
     if (!doc) return client;
