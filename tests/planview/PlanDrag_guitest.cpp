@@ -34,6 +34,7 @@
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/testing.h>
+#include <wx/uiaction.h>
 
 #include <cmath>
 #include <filesystem>
@@ -138,6 +139,32 @@ protected:
         EXPECT_NEAR((p).x, (ex), (tolerance));        \
         EXPECT_NEAR((p).y, (ey), (tolerance));        \
     } while (0)
+
+// The real pointer: pressed on a plant, moved with the button held and let go, the plant
+// stands where the button came up, in the plan and in 3D.
+TEST_F(PlanDrag, APlantFollowsTheRealMouse) {
+    OpenGarden();
+    if (HasFatalFailure()) return;
+    wxUIActionSimulator sim;
+    sim.MouseMove(view->ClientToScreen(Client(-10, 10)));
+    Pump(40);
+    sim.MouseDown();
+    Pump(40);
+    for (const CPointF p : {CPointF(-9, 8), CPointF(-7, 5), CPointF(-6, 4)}) {
+        sim.MouseMove(view->ClientToScreen(Client(p.x, p.y)));
+        Pump(40);
+    }
+    EXPECT_EQ(view->m_nDragState, kDragObject);
+    sim.MouseUp();
+    Pump(60);
+    EXPECT_EQ(view->m_nDragState, kDragNone);
+    EXPECT_FALSE(view->HasCapture());
+    EXPECT_POINT_NEAR(Where(Plant(1)), -6.0f, 4.0f, 2 * Pixel());
+    const rm::Vector frame3D = Plant(1)->m_pFrame->GetPosition(nullptr);
+    EXPECT_NEAR(frame3D.x, -6.0f, 2 * Pixel());
+    EXPECT_NEAR(frame3D.z, 4.0f, 2 * Pixel());
+    EXPECT_TRUE(doc->IsModified());
+}
 
 // Each kind of drag: what the press arms first, the path, the undo step it leaves (0: none),
 // and what the element looks like after it, then after undo.
@@ -321,6 +348,46 @@ TEST_F(PlanDrag, GuideAndDimensionLinePointsAreDraggedAndMarkTheProjectModified)
     Drag({at(31, 12), at(33, 14)});
     EXPECT_POINT_NEAR(point(aids.GetDimensionLines(), 0, 0), 31.0f, 12.0f, px);
     EXPECT_FALSE(doc->IsModified());
+}
+
+// A plant let go near a guide line lands on it; a bed let go with element snapping on moves
+// whole, whatever vertex an earlier drag left behind.
+TEST_F(PlanDrag, DroppedElementsSnapAsTheSwitchesSay) {
+    OpenGarden();
+    if (HasFatalFailure()) return;
+    CPlanAids& aids = view->m_planAids;
+    const float halfW = doc->m_fPlotWidth / 2;
+    aids.SetGuideLineCount(1);
+    aids.AddGuideLinePoint(0, halfW, 5, kVerticalGuideLine);
+    aids.AddGuideLinePoint(0, halfW, 45, kVerticalGuideLine);
+    aids.m_bSnapToGuideLines = true;
+    Drag({Client(-15, 10), Client(-6, 12), Client(0.3f, 12)});
+    EXPECT_NEAR(Plant(0)->GetPosition().x, 0.0f, Pixel());
+    EXPECT_NEAR(Plant(0)->GetPosition().z, 12.0f, 2 * Pixel());
+    EXPECT_FALSE(aids.m_bSnapped);
+    aids.m_bSnapToGuideLines = false;
+
+    Click(Client(15, -12));
+    Drag({Client(15, -5), Client(16, -5)});
+    ASSERT_EQ(view->m_edit.vertexIndex, 1);
+    aids.m_bSnapToElements = true;
+    const CPointFArray before = Bed()->GetOutline();
+    const CPointF plantBefore = Where(dynamic_cast<CPlanObject*>(Bed()->m_plants.GetAt(0)));
+    Click(Client(11, 11));
+    Drag({Client(11, 11), Client(3, 10), Client(-4.8f, 10.2f)});
+    const CPointFArray after = Bed()->GetOutline();
+    ASSERT_EQ(after.size(), before.size());
+    const float dx = after[0].x - before[0].x, dy = after[0].y - before[0].y;
+    EXPECT_LT(dx, -14.0f);
+    for (size_t i = 0; i < after.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_POINT_NEAR(after[i], before[i].x + dx, before[i].y + dy, Pixel());  // on whole pixels
+    }
+    EXPECT_POINT_NEAR(Where(dynamic_cast<CPlanObject*>(Bed()->m_plants.GetAt(0))), plantBefore.x + dx, plantBefore.y + dy, 1e-3f);
+    // Undo puts bed and plants back together.
+    doc->m_undo.Undo();
+    EXPECT_POINT_NEAR(Bed()->GetOutline()[0], before[0].x, before[0].y, 1e-4f);
+    EXPECT_POINT_NEAR(Where(dynamic_cast<CPlanObject*>(Bed()->m_plants.GetAt(0))), plantBefore.x, plantBefore.y, 1e-3f);
 }
 
 // With collision detection on a dragged plant cannot enter a path, a wall or a flat house, and a
