@@ -398,6 +398,7 @@ TEST_F(PlanDrag, ACollidingDragPutsTheElementBack) {
     const wxString houses = g_strObjectsFolder + "/houses/domek.wrc";
     CPlanObject* house = view->InsertModel(houses, 0, -12);
     CPlanObject* bin = view->InsertModel(g_strObjectsFolder + "/other/kompostownik.wrc", 8, -12);
+    ASSERT_TRUE(view->InsertModel(houses, 0, 20));
     ASSERT_TRUE(house && bin);
     ASSERT_TRUE(house->m_bFlat);
     ASSERT_FALSE(bin->m_bFlat);
@@ -417,6 +418,7 @@ TEST_F(PlanDrag, ACollidingDragPutsTheElementBack) {
         {"plant onto the wall", Plant(0), {15, -12}, true, true},
         {"plant into the flat house", Plant(0), {0, -12}, true, true},
         {"flat house over a plant", house, {-10, 10}, true, true},
+        {"flat house onto another house", house, {0, 20}, true, true},
         {"compost bin over a plant", bin, {-5, 10}, true, false},
         {"plant onto the path without detection", Plant(0), {-20, 5}, false, false},
     };
@@ -473,11 +475,12 @@ TEST_F(PlanDrag, SeveralSelectedPlantsMoveTogetherInListOrder) {
 
     g_bCollisionDetection = true;
     const int steps = doc->m_undo.GetCount();
-    // A press on a selected plant keeps the others selected; four metres left takes the
-    // first plant onto the path at -20: it stays, the middle one moves.
-    Drag({Client(-10, 10), Client(-12, 10), Client(-14, 10)});
-    EXPECT_POINT_NEAR(Where(Plant(0)), -19.0f, 10.0f, 2 * Pixel());
-    EXPECT_POINT_NEAR(Where(Plant(1)), -14.0f, 10.0f, 2 * Pixel());
+    // A press on a selected plant keeps the others selected. The second step would take the
+    // first plant onto the middle of the path at -20: it stays a step short, the middle one
+    // goes on.
+    Drag({Client(-10, 10), Client(-12.5f, 10), Client(-15, 10)});
+    EXPECT_POINT_NEAR(Where(Plant(0)), -17.5f, 10.0f, 2 * Pixel());
+    EXPECT_POINT_NEAR(Where(Plant(1)), -15.0f, 10.0f, 2 * Pixel());
     EXPECT_POINT_NEAR(Where(Plant(2)), -5.0f, 10.0f, 1e-4f);  // locked
     EXPECT_EQ(doc->m_undo.GetCount(), steps + 1);
     EXPECT_EQ(doc->m_undo.GetNewest()->m_items.size(), 3u);

@@ -275,6 +275,7 @@ void CVerdelView::CancelDrag() {
         case kDragCamera:
             if (C3DWindow* window = Get3DWindow()) window->SetPlanCamera(m_edit.pressCamera);
             break;
+        case kDragLibraryObject: m_edit.libraryFile.clear(); break;
         case kDragBed:
             // Nothing of the bed has moved yet: its plants stay where the step finds them.
             if (auto* bed = dynamic_cast<CFlowerBed*>(doc->m_elements.FindById(m_edit.draggedBedId)); bed && ownStep)
