@@ -39,6 +39,7 @@
 #include "view3d/C3DWindow.h"
 #include "view3d/CGrowthSimulationDlg.h"
 #include "view3d/CTexturePickerDlg.h"
+#include "../support/MenuChooser.h"
 #include "../support/NewPlant.h"
 #include "../support/RunningPlan.h"
 #include "../support/TestSupport.h"
@@ -99,48 +100,6 @@ std::function<int(wxDialog*)> Ok(std::function<void(D&)> set) {
     };
 }
 
-// While the plan's menu runs its own loop: waits for it, notes its items, and chooses the item
-// of a text with the mouse events its window gets (Escape when there is none).
-class MenuChooser : public wxTimer {
-public:
-    explicit MenuChooser(wxString text) : m_text(std::move(text)) {}
-    const std::vector<wxString>& Seen() const { return m_seen; }
-
-    void Notify() override {
-        CPopupMenuWnd* menu = CPopupMenuWnd::TopShown();
-        if (!menu || !menu->GetWindow()) return;
-        wxWindow* window = menu->GetWindow();
-        const auto& items = menu->GetItems();
-        m_seen.clear();
-        for (const PopupMenuItem& item : items) m_seen.push_back(item.text);
-        Stop();
-        for (const PopupMenuItem& item : items) {
-            if (item.text != m_text || item.command == 0) continue;
-            const wxPoint on(30, item.top + 8);
-            Send(window, wxEVT_MOTION, on);
-            Send(window, wxEVT_LEFT_DOWN, on);
-            Send(window, wxEVT_LEFT_UP, on);
-            return;
-        }
-        wxKeyEvent escape(wxEVT_KEY_DOWN);
-        escape.SetEventObject(window);
-        escape.m_keyCode = WXK_ESCAPE;
-        window->GetEventHandler()->ProcessEvent(escape);
-    }
-
-    static void Send(wxWindow* window, wxEventType type, wxPoint client) {
-        wxMouseEvent event(type);
-        event.SetEventObject(window);
-        event.m_x = client.x;
-        event.m_y = client.y;
-        window->GetEventHandler()->ProcessEvent(event);
-    }
-
-private:
-    wxString m_text;
-    std::vector<wxString> m_seen;
-};
-
 bool Has(const std::vector<wxString>& items, const char* text) {
     return std::find(items.begin(), items.end(), U(text)) != items.end();
 }
@@ -195,8 +154,7 @@ protected:
     // A right click at the point as the plan's window gets it, and `item` chosen in the menu
     // that opens. The items the menu showed; none when no menu opened.
     std::vector<wxString> Choose(wxPoint client, const char* item) {
-        MenuChooser chooser(U(item));
-        chooser.Start(10);
+        testing_support::MenuChooser chooser(U(item));
         for (wxEventType type : {wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP}) {
             wxMouseEvent event(type);
             event.SetEventObject(view);

@@ -386,6 +386,9 @@ private:
     // The element with the rest of its selection when it is selected, in list order.
     std::vector<CPlanElement*> MenuTargets(CPlanElement& element) const;
     void DeleteFromMenu(CPlanElement& element);
+    // An edit of saved data with its undo step is done: the project modified, Undo offered,
+    // the 3D view and the plan shown anew.
+    void EditStepDone();
     std::vector<int> GrowthCandidates() const;
     std::vector<int> m_growthElements;  // counted while the growth dialog runs
 

@@ -34,6 +34,10 @@ void PaintAsPlanMenu(CPopupMenuWnd& menu) {
     menu.m_colours[CPopupMenuWnd::kBackgroundColour] = wxColour(180, 180, 180);
 }
 
+bool AskToRemoveAll(const wxString& question) {
+    return ui::ShowMessage(question, U("Uwaga"), wxYES_NO | wxICON_QUESTION) == wxYES;
+}
+
 }  // namespace
 
 // --- the menu -------------------------------------------------------------------------------
@@ -125,15 +129,13 @@ void CVerdelView::RunDesignCommand(int command, const DesignMenuPoint& at) {
             if (m_planAids.RemoveDimensionLine(static_cast<size_t>(at.dimensionLine))) doc->SetModifiedFlag();
             break;
         case ctxmenu::kDeleteAllGuideLines:
-            if (ui::ShowMessage(U("Czy chcesz usunąć wszystkie linie pomocniczefslinien?"), U("Uwaga"),
-                                wxYES_NO | wxICON_QUESTION, this) == wxYES) {
+            if (AskToRemoveAll(U("Czy chcesz usunąć wszystkie linie pomocniczefslinien?"))) {
                 m_planAids.RemoveAllGuideLines();
                 doc->SetModifiedFlag();
             }
             break;
         case ctxmenu::kDeleteAllDimensionLines:
-            if (ui::ShowMessage(U("Czy chcesz usunąć wszystkie linie wymiarowe?"), U("Uwaga"),
-                                wxYES_NO | wxICON_QUESTION, this) == wxYES) {
+            if (AskToRemoveAll(U("Czy chcesz usunąć wszystkie linie wymiarowe?"))) {
                 m_planAids.ClearDimensionLines();
                 doc->SetModifiedFlag();
             }
@@ -285,11 +287,8 @@ CFlowerBed* CVerdelView::PasteFlowerBed(CPointF at) {
     doc->m_elements.AddTail(bed);
     // Drawn last, the new bed's ground goes on top of the terrain texture as it is.
     doc->PaintAreaIntoTerrainTexture(*bed);
-    doc->SetModifiedFlag();
-    if (CPlanViewHost* main = MainFrame()) main->EnableUndoMenu(true);
     UpdatePaletteButtons();
-    Render3D();
-    Refresh();
+    EditStepDone();
     return bed;
 }
 
@@ -308,9 +307,6 @@ bool CVerdelView::RotateFlowerBed(CFlowerBed& bed) {
     bed.Rotate(-dialog.m_dAngle);
     bed.Update3D();
     doc->RebuildTerrainTexture();
-    doc->SetModifiedFlag();
-    if (CPlanViewHost* main = MainFrame()) main->EnableUndoMenu(true);
-    Render3D();
-    Refresh();
+    EditStepDone();
     return true;
 }

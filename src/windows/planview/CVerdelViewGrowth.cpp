@@ -32,7 +32,7 @@ std::vector<int> CVerdelView::GrowthCandidates() const {
 
 void CVerdelView::RunGrowthSimulation() {
     CVerdelDoc* doc = GetDocument();
-    if (!doc || m_nMode != 1) return;
+    if (!doc) return;
     const bool wasModified = doc->IsModified();
     // The elements are counted once: every stage of the dialog reaches the same ones.
     m_growthElements = GrowthCandidates();

@@ -63,6 +63,13 @@ wxColour Colour(unsigned rgb) { return wxColour((rgb >> 16) & 0xFF, (rgb >> 8) &
 
 }  // namespace
 
+void CVerdelView::EditStepDone() {
+    if (CVerdelDoc* doc = GetDocument()) doc->SetModifiedFlag();
+    if (CPlanViewHost* main = MainFrame()) main->EnableUndoMenu(true);
+    Render3D();
+    Refresh();
+}
+
 bool CVerdelView::EditObjectProperties(int id, const PropertyDialogRunner& show) {
     CVerdelDoc* doc = GetDocument();
     auto* element = doc ? dynamic_cast<CPlanObject*>(doc->m_elements.FindById(id)) : nullptr;
@@ -98,10 +105,7 @@ bool CVerdelView::EditObjectProperties(int id, const PropertyDialogRunner& show)
         element->m_fElevation = dialog.m_fElevation;
     }
     element->Update3D();
-    doc->SetModifiedFlag();
-    if (CPlanViewHost* main = MainFrame()) main->EnableUndoMenu(true);
-    Render3D();
-    Refresh();
+    EditStepDone();
     return true;
 }
 
@@ -135,10 +139,7 @@ bool CVerdelView::EditElementProperties(int id) {
         default: break;
     }
     if (!changed) return false;
-    doc->SetModifiedFlag();
-    if (CPlanViewHost* main = MainFrame()) main->EnableUndoMenu(true);
-    Render3D();
-    Refresh();
+    EditStepDone();
     return true;
 }
 
@@ -155,9 +156,6 @@ bool CVerdelView::ChooseObjectTexture(CPlanObject& element) {
     doc->m_undo.SaveObject(&element);
     // The picture is read from the type's own folder; no current folder is changed for it.
     element.SetTexture(name);
-    doc->SetModifiedFlag();
-    if (CPlanViewHost* main = MainFrame()) main->EnableUndoMenu(true);
-    Render3D();
-    Refresh();
+    EditStepDone();
     return true;
 }
