@@ -13,6 +13,7 @@
 #include "planview/CLabelTextDlg.h"
 #include "planview/CVerdelView.h"
 #include "planview/PlanSelection.h"
+#include "../support/MenuChooser.h"
 #include "../support/TestSupport.h"
 #include "../support/NewPlant.h"
 #include "../support/RunningPlan.h"
@@ -268,7 +269,10 @@ TEST_F(PlanMouse, TheLocalFrameIsMovedByItsOriginAndTurnedByItsAxisTips) {
     view->OnRButtonDown(0, o.x, o.y);
     EXPECT_TRUE(view->m_planAids.GetDimensionLines().empty());
     EXPECT_EQ(view->m_planAids.m_nLineTool, kNoLineTool);
-    view->OnRButtonUp(0, o.x, o.y);
+    {
+        testing_support::MenuChooser close;  // the release opens the context menu
+        view->OnRButtonUp(0, o.x, o.y);
+    }
 
     // Back at its default the frame shows no axes: where a tip was is no handle any more.
     Paint();

@@ -18,6 +18,7 @@
 #include "platform/ui/MessageBox.h"
 #include "../support/NewPlant.h"
 #include "../support/RunningPlan.h"
+#include "../support/MenuChooser.h"
 #include "../support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -103,8 +104,10 @@ protected:
         view->OnLButtonDblClk(plansel::kLeftButton, p.x, p.y);
         view->OnLButtonUp(0, p.x, p.y);
     }
+    // With the select tool the release opens the context menu, which closes again.
     void RightClick(wxPoint p) {
         view->OnRButtonDown(plansel::kRightButton, p.x, p.y);
+        testing_support::MenuChooser close;
         view->OnRButtonUp(0, p.x, p.y);
     }
     std::vector<CPlanObject*> Plants() const {

@@ -35,6 +35,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class C3DIdleClient;
 class CBedPlantingDlg;
@@ -45,6 +46,7 @@ class CObjectLibraryDlg;
 class CPlanViewHost;
 class CPlanElement;
 class CPlanLabel;
+class CPlanElement;
 class CPlanObject;
 class CPlotSizeDlg;
 class CToolPalette;
@@ -103,9 +105,6 @@ public:
     // picture first). False when the library has been closed meanwhile: nothing more happens,
     // and the drag state stays until the next press.
     bool DropLibraryObject(int x, int y);
-    // The picture of a solid, landscape or photo, chosen in the texture picker, as one undo
-    // step; false when the picker is cancelled.
-    bool ChooseObjectTexture(CPlanObject& element);
     // The File menu's import of a VRML model (placed at the plot centre) and the Edit menu's
     // picture of the 3D view.
     void ImportVrmlObject();
@@ -261,6 +260,35 @@ public:
     using ObjectLibrary = std::function<void(bool imported, const wxString& name)>;
     void SetObjectLibrary(ObjectLibrary library) { m_objectLibrary = std::move(library); }
 
+    // The element commands of the context menu, the Edit menu and the palette. A command on an
+    // element that is selected acts on the whole selection. The properties of any element by
+    // its kind (false when there is none with the id or the dialog is cancelled); the texture
+    // of a solid, landscape or photo; a label removed as one step.
+    bool EditElementProperties(int id);
+    bool ChooseObjectTexture(CPlanObject& element);
+    void DeleteLabel(CPlanLabel* label);
+    // Drawing order and locks open no undo step.
+    void BringToFront(CPlanElement& element);
+    void SendToBack(CPlanElement& element);
+    void ToggleLock(CPlanElement& element);
+    void OnEditGroup();
+    void OnEditUngroup();
+    // A flower bed onto the clipboard, copied at `at` (metres from the plot centre), and a bed
+    // from the clipboard with that point under `at`, as one create step; null when the
+    // clipboard holds no bed.
+    void CopyFlowerBed(CFlowerBed& bed, CPointF at);
+    CFlowerBed* PasteFlowerBed(CPointF at);
+    // The bed turned by the angle the rotation dialog asks for, as one step.
+    bool RotateFlowerBed(CFlowerBed& bed);
+    // The growth dialog over the unlocked plants and beds (the selected ones when any is),
+    // as one undo step that Cancel takes back; each stage the dialog shows is applied at once.
+    void RunGrowthSimulation();
+    void ApplyGrowthStage(int percent);
+    // The water objects take their models of winter or of the rest of the year.
+    void SwitchWaterModelsForSeason(bool winter);
+    // The element the last design-mode menu was opened on (0 after its properties or deletion).
+    int GetMenuElementId() const { return m_edit.menuElementId; }
+
     // The flower bed's planting window ("Obsadzanie grządki"): made hidden at its first use and
     // kept while the view lives; hidden at every project reset.
     CBedPlantingDlg& GetBedPlantingDlg();
@@ -368,6 +396,26 @@ private:
 
     // The menu commands of CVerdelViewCommands.cpp.
     void BindViewCommands();
+
+    // The context menu's own steps (CVerdelViewContextMenu.cpp, CVerdelViewGrowth.cpp).
+    struct DesignMenuPoint {
+        wxPoint client;
+        float x = 0.0f, y = 0.0f;  // metres from the plot centre
+        int labelId = 0;
+        int guideLine = -1;
+        int dimensionLine = -1;
+    };
+    void BindElementCommands();
+    void OpenDesignMenu(int x, int y);
+    void RunDesignCommand(int command, const DesignMenuPoint& at);
+    // The element with the rest of its selection when it is selected, in list order.
+    std::vector<CPlanElement*> MenuTargets(CPlanElement& element) const;
+    void DeleteFromMenu(CPlanElement& element);
+    // An edit of saved data with its undo step is done: the project modified, Undo offered,
+    // the 3D view and the plan shown anew.
+    void EditStepDone();
+    std::vector<int> GrowthCandidates() const;
+    std::vector<int> m_growthElements;  // counted while the growth dialog runs
 
     // The mouse handling's own steps (CVerdelViewMouse.cpp).
     void BindMouseEvents();

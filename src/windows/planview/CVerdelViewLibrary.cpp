@@ -16,7 +16,6 @@
 #include "resources/Strings.h"
 #include "view3d/C3DProjectWindows.h"
 #include "view3d/C3DWindow.h"
-#include "view3d/CTexturePickerDlg.h"
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -119,19 +118,6 @@ bool CVerdelView::DropLibraryObject(int x, int y) {
     if (CPlanViewHost* main = MainFrame()) main->EnableUndoMenu(true);
     if (g_bCollisionDetection && element->FindCollision())
         ui::ShowMessage(res::LoadString(kObjectCollisionMessage), wxString(), wxOK | wxICON_EXCLAMATION, this);
-    return true;
-}
-
-bool CVerdelView::ChooseObjectTexture(CPlanObject& element) {
-    const int type = element.m_nType;
-    wxString name = element.m_textureNames.empty() ? wxString() : element.m_textureNames.front();
-    const wxString folder = type == kTypeLandscape ? "\\landscapes" : type == kTypePhoto ? "\\photos" : "\\solids";
-    if (!CTexturePickerDlg::Choose(wxGetTopLevelParent(this), folder, name)) return false;
-    CVerdelDoc* doc = GetDocument();
-    doc->m_undo.BeginRecord(type == kTypeLandscape ? kUndoLandscapeTexture : type == kTypePhoto ? kUndoPhotoTexture : kUndoSolidTexture);
-    doc->m_undo.SaveObject(&element);
-    element.SetTexture(name);
-    Render3D();
     return true;
 }
 

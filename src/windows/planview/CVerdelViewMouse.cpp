@@ -1,8 +1,8 @@
 // The plan view's mouse and keys: presses, moves, releases and double clicks routed by mode and
 // tool, the select tool's picking (frame origin and axis tips, labels, the camera marker,
 // elements), and deleting. Every other tool is a PlanTool object; the select tool's drags are
-// CVerdelViewDrag.cpp; the height editor and the context menus are handed on through the tool
-// hooks.
+// CVerdelViewDrag.cpp, the right button's release goes to the context menu, and the height
+// editor is handed on through the tool hooks.
 #include "planview/CVerdelView.h"
 
 #include "document/CPlanLabel.h"
@@ -481,7 +481,7 @@ void CVerdelView::OnSelectDoubleClick(int x, int y) {
     if (!element) return;
     EndPressForDialog();
     if (auto* bed = dynamic_cast<CFlowerBed*>(element)) bed->m_referencePoint = CPointF(px, py);
-    if (!element->IsLocked() && m_toolHooks.editProperties) m_toolHooks.editProperties(element->GetId());
+    if (!element->IsLocked()) EditElementProperties(element->GetId());
 }
 
 void CVerdelView::EndPressForDialog() {
@@ -506,12 +506,13 @@ void CVerdelView::OnRButtonDown(int, int x, int y) {
     m_edit.rightButtonHeld = true;
 }
 
-void CVerdelView::OnRButtonUp(int flags, int x, int y) {
+void CVerdelView::OnRButtonUp(int, int x, int y) {
     if (g_bStartingUp || !m_edit.rightButtonHeld) return;
     m_edit.rightButtonHeld = false;
     // The right button ends a drawing or placement tool; with the select, height-line or group
     // rectangle tool it opens the context menu.
-    if (m_nMode == 1 && m_nTool != kSelectTool && m_nTool != kGroupRectangleTool && CurrentTool()) {
+    if (m_nMode == 1 && m_nTool != kSelectTool && m_nTool != kHeightLineTool && m_nTool != kGroupRectangleTool) {
+        m_rubberRect = wxRect();
         EndTool();
         return;
     }
@@ -519,7 +520,7 @@ void CVerdelView::OnRButtonUp(int flags, int x, int y) {
         EndTool(kHeightLineTool);
         return;
     }
-    if (m_toolHooks.rightRelease) m_toolHooks.rightRelease(flags, wxPoint(x, y));
+    if (m_nMode == 1) OpenDesignMenu(x, y);
 }
 
 // --- keys and deleting ----------------------------------------------------------------------

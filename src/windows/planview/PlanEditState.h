@@ -1,8 +1,8 @@
 // What the plan view's mouse handling keeps between one message and the next (client pixels
-// unless metres are said), and the hooks through which it hands events to the height editor,
-// menus and panels that are built elsewhere (the drawing tools are PlanTool objects). Every
-// hook may be empty: the event then does nothing more. A drag names its element and label by
-// id, so nothing it keeps outlives a deletion or a new project.
+// unless metres are said), and the hooks through which it hands events to the height editor
+// and panels that are built elsewhere (the drawing tools are PlanTool objects). Every hook may
+// be empty: the event then does nothing more. A drag names its element and label by id, so
+// nothing it keeps outlives a deletion or a new project.
 #pragma once
 
 #include "elements/CPointF.h"
@@ -17,6 +17,7 @@
 
 struct PlanEditState {
     bool rightButtonHeld = false;
+    int menuElementId = 0;                  // the element the design-mode menu was opened on
     // The fence, wall, road or bed the last click selected; a second press on it starts its
     // vertex or bed drag.
     int armedElementId = 0;
@@ -77,9 +78,6 @@ struct PlanToolHooks {
     std::function<void(int flags, wxPoint mouse)> heightPress;
     std::function<void(int flags, wxPoint mouse)> heightMove;
     std::function<void(wxPoint mouse)> heightDoubleClick;
-    // The right button's release: ends a tool or opens the context menu.
-    std::function<void(int flags, wxPoint mouse)> rightRelease;
-    std::function<void(int elementId)> editProperties;
     // The coordinates bar.
     std::function<void(int field, const wxString& text)> setField;
     std::function<void(int control, bool enable)> enableControl;
