@@ -244,7 +244,8 @@ TEST_F(PlanDrag, EachKindOfDragMovesItsElementWithItsUndoStepAndMarksTheProjectM
          }},
     };
     // While the bed is dragged its outline follows the mouse over the plan, in red; the plan
-    // under it is not drawn again. The picture is kept in the build tree as drag.png.
+    // under it is not drawn again. The picture is kept in the build tree as drag.png;
+    // doc/screenshots holds a copy.
     Click(bedGrab);
     view->OnLButtonDown(0, bedGrab.x, bedGrab.y);
     view->OnMouseMove(kHeld, bedGrab.x + 60, bedGrab.y + 40);
