@@ -54,6 +54,12 @@ TEST(ObjectTurn, WholeDegreesFromTheFrameAndScalingMultipliesEveryTime) {
         m.m[0][2] = float(std::sin(a));
         EXPECT_NEAR(objprops::TurnAngle(m), a, 1e-5) << degrees;
     }
+    // A matrix entry a rounding above 1 is no angle for acos: held to its domain, it gives 0.
+    rm::Matrix rounded;
+    rounded.m[0][0] = 1.0000001f;
+    EXPECT_EQ(objprops::TurnAngle(rounded), 0.0);
+    rounded.m[0][0] = -1.0000001f;
+    EXPECT_NEAR(objprops::TurnAngle(rounded), 3.14159265358979, 1e-9);
     const objprops::Dimensions once = objprops::Scaled({1.0f, 2.0f, 0.5f}, 2.0f);
     const objprops::Dimensions twice = objprops::Scaled(once, 2.0f);
     EXPECT_FLOAT_EQ(twice.width, 4.0f);

@@ -76,6 +76,9 @@ protected:
     CObjectLibraryDlg* Library(bool imported = false) {
         if (!view->GetObjectLibrary()) view->OpenObjectLibrary(imported, wxString());
         Pump(50);
+        // Beside the plan: a model let go over the library is not placed.
+        if (CObjectLibraryDlg* library = view->GetObjectLibrary()) library->Move(frame->GetScreenRect().GetRight() - 200, 0);
+        Pump(20);
         return view->GetObjectLibrary();
     }
     wxString SampleModel(const char* relative) const {
@@ -271,6 +274,8 @@ TEST_F(ObjectLibrary, TheImportHandOverOpensTheImportedModels) {
     EXPECT_TRUE(library->IsImportMode());
     EXPECT_EQ(library->GetCategory(), objlib::kImportedCategory);
     ASSERT_EQ(library->GetFileCount(), 1);
+    library->Move(frame->GetScreenRect().GetRight() - 200, 0);
+    Pump(20);
     library->BeginDrag(0);
     const int elements = doc->m_elements.GetCount();
     const wxPoint drop = view->MetresToClient(doc->m_fPlotWidth / 2, doc->m_fPlotLength / 2);

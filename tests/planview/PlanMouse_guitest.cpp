@@ -14,6 +14,7 @@
 #include "planview/CLabelTextDlg.h"
 #include "planview/CVerdelView.h"
 #include "planview/PlanSelection.h"
+#include "../support/MenuChooser.h"
 #include "../support/TestSupport.h"
 #include "../support/NewPlant.h"
 #include "../support/RunningPlan.h"
@@ -187,7 +188,7 @@ TEST_F(PlanMouse, ALabelTakesThePressBeforeThePlantUnderIt) {
     const wxPoint at = ClientOf(Plant(0));
     view->OnLButtonDown(0, at.x, at.y);
     EXPECT_EQ(view->m_nDragState, kDragLabel);
-    EXPECT_EQ(view->m_edit.draggedLabel, label);
+    EXPECT_EQ(view->m_edit.draggedLabelId, label->GetId());
     EXPECT_FALSE(Plant(0)->IsSelected());
     EXPECT_EQ(doc->m_undo.GetCount(), steps + 1);
     EXPECT_EQ(doc->m_undo.GetNewest()->m_nKind, kUndoLabelMoved);
@@ -209,7 +210,7 @@ TEST_F(PlanMouse, ALabelTakesThePressBeforeThePlantUnderIt) {
     view->OnLButtonDown(0, at.x, at.y);
     EXPECT_TRUE(Plant(0)->IsSelected());
     EXPECT_EQ(view->m_nDragState, kDragObject);
-    EXPECT_EQ(view->m_edit.draggedObject, Plant(0));
+    EXPECT_EQ(view->m_edit.draggedObjectId, Plant(0)->GetId());
     view->OnLButtonUp(0, at.x, at.y);
     // The height editor leaves the Del key alone.
     view->m_nMode = 0;
@@ -269,7 +270,10 @@ TEST_F(PlanMouse, TheLocalFrameIsMovedByItsOriginAndTurnedByItsAxisTips) {
     view->OnRButtonDown(0, o.x, o.y);
     EXPECT_TRUE(view->m_planAids.GetDimensionLines().empty());
     EXPECT_EQ(view->m_planAids.m_nLineTool, kNoLineTool);
-    view->OnRButtonUp(0, o.x, o.y);
+    {
+        testing_support::MenuChooser close;  // the release opens the context menu
+        view->OnRButtonUp(0, o.x, o.y);
+    }
 
     // Back at its default the frame shows no axes: where a tip was is no handle any more.
     Paint();

@@ -29,6 +29,7 @@
 #include "../support/DialogAnswer.h"
 #include "../support/NewPlant.h"
 #include "../support/RunningPlan.h"
+#include "../support/MenuChooser.h"
 #include "../support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -118,8 +119,10 @@ protected:
         view->OnLButtonDblClk(plansel::kLeftButton, p.x, p.y);
         view->OnLButtonUp(0, p.x, p.y);
     }
+    // With the select tool the release opens the context menu, which closes again.
     void RightClick(wxPoint p) {
         view->OnRButtonDown(plansel::kRightButton, p.x, p.y);
+        testing_support::MenuChooser close;
         view->OnRButtonUp(0, p.x, p.y);
     }
     std::vector<CPlanObject*> Plants() const {

@@ -78,6 +78,7 @@ constexpr Entry kStrings[] = {
     {57603, "Zapisz otwarty dokument\nZapisz"},
     {61440, "Otwórz"},
     {61446, "Niewłaściwe umiejscowienie rośliny."},
+    {61447, "Niewłaściwe umiejscowienie obiektu."},
     {61448, "Nie odnaleziono obiektu \"Bodendecker\"."},
     {61450, "Wystąpił błąd podczas ładowania pliku graficznego."},
 };

@@ -32,6 +32,7 @@ public:
     wxString m_strText2;     // second terrain texture
     int m_nValue = 0;        // species, growth, sky id, month, background operation
     int m_nFlag = 0;
+    bool m_bSeasonal = false;  // a flower bed's species shows seasonal pictures
     float m_fValueA = 0.0f;  // elevation, absolute height, spacing, label x, background scale
     float m_fValueB = 0.0f;  // absolute height, grid angle, label y
     float m_fValueC = 0.0f;  // a lamp's light attenuation (its colour is m_nValue)

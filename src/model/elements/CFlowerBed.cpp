@@ -297,6 +297,42 @@ void CFlowerBed::RestorePositions(const CElementState& state) {
             plant->SetPosition(state.m_plantPoints[i].x, state.m_plantPoints[i].y);
 }
 
+bool CFlowerBed::HasPlantsOf(const CElementState& state) const {
+    if (static_cast<size_t>(m_plants.GetCount()) != state.m_plantPoints.size() ||
+        state.m_plantPoints.size() != state.m_plantSpecies.size())
+        return false;
+    for (int i = 0; i < m_plants.GetCount(); ++i) {
+        const auto* plant = dynamic_cast<const CPlanObject*>(m_plants.GetAt(i));
+        const size_t k = static_cast<size_t>(i);
+        if (!plant || plant->m_nSpeciesId != state.m_plantSpecies[k]) return false;
+        const rm::Vector p = plant->GetPosition();
+        if (p.x != state.m_plantPoints[k].x || p.z != state.m_plantPoints[k].y) return false;
+    }
+    return true;
+}
+
+void CFlowerBed::RestoreProperties(const CElementState& state) {
+    const bool ground = m_strGroundTexture != state.m_strText || m_strWinterTexture != state.m_strText2;
+    m_strGroundTexture = state.m_strText;
+    m_strWinterTexture = state.m_strText2;
+    m_fSpacing = std::clamp(state.m_fValueA, kMinSpacing, kMaxSpacing);
+    m_fGridAngle = state.m_fValueB;
+    m_nPlanted = state.m_nFlag;
+    m_species.m_bSeasonalPictures = state.m_bSeasonal ? 1 : 0;
+    if (state.m_nValue >= 1 && state.m_nValue <= 100) m_nGrowth = state.m_nValue;
+    // A growth stage leaves the plants where they are; a replanting put others in their place.
+    if (!HasPlantsOf(state)) {
+        CVerdelDoc* doc = GetCurrentDocument();
+        SetDocument(doc);
+        RestorePlants(state);
+        m_species.m_bSeasonalPictures = state.m_bSeasonal ? 1 : 0;
+    }
+    SetGrowthPercent(m_nGrowth);
+    Update3D();
+    if (ground)
+        if (CVerdelDoc* doc = GetCurrentDocument()) doc->RebuildTerrainTexture();
+}
+
 void CFlowerBed::GetState(CElementState& state, int aspect) {
     state.m_nOwnerId = GetId();
     switch (aspect) {
@@ -319,6 +355,14 @@ void CFlowerBed::GetState(CElementState& state, int aspect) {
                 state.m_nValue = first->GetGrowth();
             else
                 state.m_nValue = m_nGrowth;
+            // The planting window's settings and what it planted, for an undone replanting.
+            state.m_strText = m_strGroundTexture;
+            state.m_strText2 = m_strWinterTexture;
+            state.m_fValueA = m_fSpacing;
+            state.m_fValueB = m_fGridAngle;
+            state.m_nFlag = m_nPlanted;
+            state.m_bSeasonal = m_species.m_bSeasonalPictures != 0;
+            StorePlants(state);
             break;
         case 30:
             // Turning back about the turned box's centre would not put an asymmetric bed back,
@@ -359,7 +403,7 @@ void CFlowerBed::SetState(const CElementState& state, int aspect) {
             Update3D();
             if (doc) doc->RebuildTerrainTexture();
             break;
-        case 7: SetGrowthPercent(state.m_nValue); break;
+        case 7: RestoreProperties(state); break;
         case 30:
             m_dLastRotation = -m_dLastRotation;
             m_points = state.m_points;

@@ -121,5 +121,9 @@ private:
     void StorePlants(CElementState& state) const;
     void RestorePlants(const CElementState& state);
     void RestorePositions(const CElementState& state);
+    // The properties step (growth, or the planting window's result) taken back; the plants are
+    // made again only when they are not the ones the state holds.
+    bool HasPlantsOf(const CElementState& state) const;
+    void RestoreProperties(const CElementState& state);
     wxString& SeasonTexture();
 };

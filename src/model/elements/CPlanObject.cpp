@@ -290,6 +290,8 @@ void CPlanObject::SetState(const CElementState& state, int aspect) {
             m_fElevation = state.m_fValueA;
             m_fAbsoluteHeight = state.m_fValueB;
             m_bAbsoluteHeight = state.m_nFlag != 0;
+            // The growth simulation sets a plant's size by its growth.
+            if (IsPlant() && state.m_nValue >= 1 && state.m_nValue <= 100) m_nGrowth = state.m_nValue;
             // The property dialogs also turn a model and change a lamp's light.
             if (IsModel()) SetOrientation({state.m_direction[0], state.m_direction[1], state.m_direction[2]});
             if (m_nType == kTypeLamp) {
@@ -326,6 +328,7 @@ void CPlanObject::GetState(CElementState& state, int aspect) {
             state.m_fValueA = m_fElevation;
             state.m_fValueB = m_fAbsoluteHeight;
             state.m_nFlag = m_bAbsoluteHeight ? 1 : 0;
+            if (IsPlant()) state.m_nValue = m_nGrowth;
             if (IsModel()) {
                 const rm::Vector d = GetOrientation();
                 state.m_direction[0] = d.x;

@@ -122,6 +122,12 @@ public:
     // The first element of the current document's list that this plant or flat model collides
     // with; none for other models or without a document.
     CPlanElement* FindCollision();
+    // The same for a plant or flat model that a drag on the plan has just moved, by the plan
+    // pixels SetPosition gave it at the present zoom: a plant runs into a flat model's
+    // footprint, a road under its centre or a wall or hedge under its square; a flat model into
+    // another flat model's footprint or over a plant. While the element is dragged alone,
+    // `mouse` (plan pixels) over a plant counts as well. None for other models.
+    CPlanElement* FindDragCollision(const wxPoint* mouse = nullptr);
     // The first child frame: the one that holds the element's own visual.
     rm::FramePtr GetVisualFrame() const;
     // A lamp's light: the first light of the second child frame; null for anything else.
@@ -187,6 +193,8 @@ private:
     void BuildFootprintRegion(const std::vector<wxPoint>& polygon);
     CPlanElement* FindPlantCollision(const CVerdelDoc& doc);
     CPlanElement* FindFlatModelCollision(const CVerdelDoc& doc);
+    bool PlantDragHits(const CPlanElement& element) const;
+    bool FlatModelDragHits(const CPlanElement& element, const wxPoint* mouse) const;
     // This element's box footprint against the other's, on the 10 cm grid.
     bool BoxCollides(const CPlanObject& other) const;
 

@@ -61,6 +61,54 @@ CPlanElement* CPlanObject::FindCollision() {
     return nullptr;
 }
 
+namespace {
+
+bool InRect(const CPlanObject::PixelRect& r, wxPoint p) { return r.left <= p.x && p.x < r.right && r.top <= p.y && p.y < r.bottom; }
+
+}  // namespace
+
+CPlanElement* CPlanObject::FindDragCollision(const wxPoint* mouse) {
+    const CVerdelDoc* doc = GetCurrentDocument();
+    const bool plant = IsPlant(), flat = m_nType == kTypeModel && m_bFlat;
+    if (!doc || (!plant && !flat)) return nullptr;
+    for (int i = 0; i < doc->m_elements.GetCount(); ++i) {
+        CPlanElement* element = doc->m_elements.GetAt(i);
+        if (!element || element == this || !element->m_bActive) continue;
+        if (plant ? PlantDragHits(*element) : FlatModelDragHits(*element, mouse)) return element;
+    }
+    return nullptr;
+}
+
+bool CPlanObject::PlantDragHits(const CPlanElement& element) const {
+    if (element.m_nKind == kKindObject) {
+        const auto* model = dynamic_cast<const CPlanObject*>(&element);
+        if (!model || !model->m_bFlat) return false;
+        for (const wxPoint& probe : m_probePoints)
+            if (model->m_footprintRegion.Contains(probe) == wxInRegion) return true;
+        return !model->m_probePoints.empty() && InRect(m_rcPixel, model->m_probePoints.front());
+    }
+    if (element.m_nKind != kKindRoad && element.m_nKind != kKindWall) return false;
+    const auto* band = dynamic_cast<const CBandEdges*>(&element);
+    if (!band) return false;
+    const PixelRect& r = m_rcPixel;
+    if (element.m_nKind == kKindRoad)
+        return AnySection(*band, [&](const PolygonRegion& q) { return q.ContainsPixel((r.left + r.right) / 2, (r.top + r.bottom) / 2); });
+    return AnySection(*band, [&](const PolygonRegion& q) { return q.TouchesRect(r.left, r.top, r.right, r.bottom); });
+}
+
+bool CPlanObject::FlatModelDragHits(const CPlanElement& element, const wxPoint* mouse) const {
+    const auto* other = dynamic_cast<const CPlanObject*>(&element);
+    if (!other || element.m_nKind != kKindObject) return false;
+    if (other->m_bFlat) {
+        const wxRect box = m_footprintRegion.GetBox();
+        return !box.IsEmpty() && other->m_footprintRegion.Contains(box) != wxOutRegion;
+    }
+    if (!other->IsPlant()) return false;
+    for (const wxPoint& probe : other->m_probePoints)
+        if (m_footprintRegion.Contains(probe) == wxInRegion) return true;
+    return mouse && InRect(other->m_rcPixel, *mouse);
+}
+
 CPlanElement* CPlanObject::FindPlantCollision(const CVerdelDoc& doc) {
     for (int i = 0; i < doc.m_elements.GetCount(); ++i) {
         CPlanElement* element = doc.m_elements.GetAt(i);

@@ -204,6 +204,8 @@ CPopupMenuWnd::CPopupMenuWnd() : m_colours(DefaultColours()), m_drawColours(m_co
 
 CPopupMenuWnd::~CPopupMenuWnd() { DestroyWindow(); }
 
+CPopupMenuWnd* CPopupMenuWnd::TopShown() { return ShownMenus().empty() ? nullptr : ShownMenus().back(); }
+
 int CPopupMenuWnd::KeyboardPosition() { return s_nKeyboardPosition; }
 void CPopupMenuWnd::SetKeyboardPosition(int position) { s_nKeyboardPosition = position; }
 

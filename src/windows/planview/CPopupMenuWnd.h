@@ -77,6 +77,9 @@ public:
     int GetNormalTextHeight() const { return m_nNormalTextHeight; }
     int GetBoldTextHeight() const { return m_nBoldTextHeight; }
 
+    // The menu shown last and still open (the one on top), or null.
+    static CPopupMenuWnd* TopShown();
+
     // The keyboard's row, shared by every menu and kept from one menu to the next.
     static int KeyboardPosition();
     static void SetKeyboardPosition(int position);

@@ -280,15 +280,16 @@ void CToolPalette::OnSeason() {
     C3DHostDlg* host = &m_view.Get3DProjectWindows().Host();
     const int oldMonth = doc->m_nMonth;
     int month = oldMonth;
-    const bool ok = CSeasonsDlg::Choose(this, month, [doc, host](int m) { season::ShowMonth(*doc, m, host); });
+    const auto water = [this](bool winter) { m_view.SwitchWaterModelsForSeason(winter); };
+    const bool ok = CSeasonsDlg::Choose(this, month, [doc, host, water](int m) { season::ShowMonth(*doc, m, host, water); });
     if (!ok) {
         // The preview may have shown another month: the project keeps its own, and nothing
         // was changed that undo would have to take back.
-        if (doc->m_nMonth != oldMonth) season::ShowMonth(*doc, oldMonth, host);
+        if (doc->m_nMonth != oldMonth) season::ShowMonth(*doc, oldMonth, host, water);
         return;
     }
     wxBusyCursor wait;
-    if (season::ShowMonth(*doc, month, host) && month != oldMonth) {
+    if (season::ShowMonth(*doc, month, host, water) && month != oldMonth) {
         doc->m_undo.BeginRecord(kUndoMonth);
         doc->m_undo.SaveMonth(oldMonth);
     }

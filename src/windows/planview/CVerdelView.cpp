@@ -20,6 +20,7 @@
 #include "resources/Cursors.h"
 #include "scene3d/DisplayOptions.h"
 #include "view3d/C3DProjectWindows.h"
+#include "view3d/C3DWindow.h"
 
 #include <wx/app.h>
 #include <wx/dcclient.h>
@@ -82,7 +83,14 @@ CVerdelView::CVerdelView(wxWindow* parent, CVerdelDoc* doc)
     BindMouseEvents();
     BindViewCommands();
     BindHeightEditorCommands();
+    BindElementCommands();
     MakeTools();
+    // The camera marker shows the 3D window's camera while there is one.
+    SetCameraSource([this](PlanCamera& camera) {
+        const C3DWindow* window = Get3DWindow();
+        if (window) camera = window->GetPlanCamera();
+        return window != nullptr;
+    });
 }
 
 CVerdelView::~CVerdelView() {
@@ -268,6 +276,9 @@ void CVerdelView::OnPaint(wxPaintEvent&) {
     dc.SetDeviceOrigin(0, 0);
     ComposeToolFeedback();
     m_overlay.Draw(dc);
+    CPlanOverlay drag;
+    AddDragFeedback(drag);
+    drag.Draw(dc);
     m_cursorOverlay.Draw(dc);
     // Its texts make the dimension line being placed more than the overlay's shapes.
     if (m_planAids.m_nLineTool == kDimensionLine) m_planAids.DrawDimensionLineInProgress(dc, GetAidsViewport(), m_snappedCursor);

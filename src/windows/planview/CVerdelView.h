@@ -35,6 +35,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class C3DIdleClient;
 class CCoordinatesBar;
@@ -46,7 +47,9 @@ class C3DProjectWindows;
 class C3DWindow;
 class CObjectLibraryDlg;
 class CPlanViewHost;
+class CPlanElement;
 class CPlanLabel;
+class CPlanElement;
 class CPlanObject;
 class CPlotSizeDlg;
 class CToolPalette;
@@ -101,8 +104,10 @@ public:
     // A thumbnail dragged out of the library: the plan takes the mouse, shows the drop square
     // and places the model where the button is let go.
     void BeginLibraryObjectDrag(const wxString& path);
-    // The model of the library drag at client point (x, y), one create step; false when the
-    // model cannot be read.
+    // The release of the library drag at client point (x, y): inside the plan and off the
+    // library window the model is placed there as one create step (a photo asks for its
+    // picture first). False when the library has been closed meanwhile: nothing more happens,
+    // and the drag state stays until the next press.
     bool DropLibraryObject(int x, int y);
     // The File menu's import of a VRML model (placed at the plot centre) and the Edit menu's
     // picture of the 3D view.
@@ -192,6 +197,11 @@ public:
     void OnObjectDeleteSelected();
     // One element as one undo step; the caller repaints.
     void DeleteElement(int id);
+    // A press of the left button is held, or a drag is under way: nothing may be deleted.
+    bool IsPressHeld() const { return m_bLeftButtonHeld; }
+    // The press ended without its release (another window took the mouse): a drag puts back
+    // what it moved, the overlay goes, and a group rectangle hands back the select tool.
+    void CancelPress();
     // The tool starters, as the tool palette and the 3D control panel call them. Each ends the
     // tool before it and does nothing outside design mode, except the line-length tool; the
     // spray and single-plant tools ask for their plant first and start only on OK.
@@ -271,8 +281,6 @@ public:
     void ApplyTypedCoordinates();
     // "Ustawienia siatki": on OK the grid is on with the dialog's spacing, rotation and radius.
     void OnGridSettings();
-    void SetToolHooks(PlanToolHooks hooks) { m_toolHooks = std::move(hooks); }
-    PlanToolHooks& GetToolHooks() { return m_toolHooks; }
     PlanEditState m_edit;
 
     // Neighbours that come later or from elsewhere; each may be left empty. Without an
@@ -287,6 +295,37 @@ public:
     using ObjectLibrary = std::function<void(bool imported, const wxString& name)>;
     void SetObjectLibrary(ObjectLibrary library) { m_objectLibrary = std::move(library); }
 
+    // The element commands of the context menu, the Edit menu and the palette. A command on an
+    // element that is selected acts on the whole selection. The properties of any element by
+    // its kind (false when there is none with the id or the dialog is cancelled); the texture
+    // of a solid, landscape or photo; a label removed as one step.
+    bool EditElementProperties(int id);
+    bool ChooseObjectTexture(CPlanObject& element);
+    void DeleteLabel(CPlanLabel* label);
+    // Drawing order and locks open no undo step.
+    void BringToFront(CPlanElement& element);
+    void SendToBack(CPlanElement& element);
+    void ToggleLock(CPlanElement& element);
+    void OnEditGroup();
+    void OnEditUngroup();
+    // A flower bed onto the clipboard, copied at `at` (metres from the plot centre), and a bed
+    // from the clipboard with that point under `at`, as one create step; null when the
+    // clipboard holds no bed.
+    void CopyFlowerBed(CFlowerBed& bed, CPointF at);
+    CFlowerBed* PasteFlowerBed(CPointF at);
+    // The bed turned by the angle the rotation dialog asks for, as one step.
+    bool RotateFlowerBed(CFlowerBed& bed);
+    // The growth dialog over the unlocked plants and beds (the selected ones when any is),
+    // as one undo step that Cancel takes back; each stage the dialog shows is applied at once.
+    void RunGrowthSimulation();
+    void ApplyGrowthStage(int percent);
+    // Every plant's selected flag cleared; the 3D view renders.
+    void DeselectPlants();
+    // The water objects take their models of winter or of the rest of the year.
+    void SwitchWaterModelsForSeason(bool winter);
+    // The element the last design-mode menu was opened on (0 after its properties or deletion).
+    int GetMenuElementId() const { return m_edit.menuElementId; }
+
     // The flower bed's planting window ("Obsadzanie grządki"): made hidden at its first use and
     // kept while the view lives; hidden at every project reset.
     CBedPlantingDlg& GetBedPlantingDlg();
@@ -297,15 +336,6 @@ public:
     // with the bed tool, an edited one otherwise), or drops a new bed; then hides the window.
     void ReplantFlowerBed();
     bool IsBedPlantingShown() const;
-
-    // The growth simulation (the palette's growth button): the growth dialog over one undo
-    // step of kind 7 that holds the plants and beds it grows, undone when it is cancelled.
-    void RunGrowthSimulation();
-    // One stage of it: the unlocked plants and beds (the selected ones, when any is) at
-    // `percent` of their full size.
-    void ApplyGrowthStage(int percent);
-    // Every plant's selected flag cleared; the 3D view renders.
-    void DeselectPlants();
 
     // The background pictures as undo reaches them.
     bool LoadBackgroundPicture(const wxString& path) override;
@@ -405,6 +435,26 @@ private:
     // The menu commands of CVerdelViewCommands.cpp.
     void BindViewCommands();
 
+    // The context menu's own steps (CVerdelViewContextMenu.cpp, CVerdelViewGrowth.cpp).
+    struct DesignMenuPoint {
+        wxPoint client;
+        float x = 0.0f, y = 0.0f;  // metres from the plot centre
+        int labelId = 0;
+        int guideLine = -1;
+        int dimensionLine = -1;
+    };
+    void BindElementCommands();
+    void OpenDesignMenu(int x, int y);
+    void RunDesignCommand(int command, const DesignMenuPoint& at);
+    // The element with the rest of its selection when it is selected, in list order.
+    std::vector<CPlanElement*> MenuTargets(CPlanElement& element) const;
+    void DeleteFromMenu(CPlanElement& element);
+    // An edit of saved data with its undo step is done: the project modified, Undo offered,
+    // the 3D view and the plan shown anew.
+    void EditStepDone();
+    std::vector<int> GrowthCandidates() const;
+    std::vector<int> m_growthElements;  // counted while the growth dialog runs
+
     // The mouse handling's own steps (CVerdelViewMouse.cpp).
     void BindMouseEvents();
     void OnMouseEvent(wxMouseEvent& event);
@@ -414,13 +464,31 @@ private:
     bool OnSelectPress(int flags, int x, int y);
     bool OnElementPress(CPlanElement& picked, int x, int y);
     void OnEmptyPlanPress();
-    void OnSelectMove(int flags, int x, int y);
+    void OnSelectMove(int flags, int x, int y, CPointF metres);
+    // The drag's state back to none (the common end of a release).
+    void ClearDrag();
     void OnSelectDoubleClick(int x, int y);
     void ShowPositionOnBar(float x, float y);
+    // The select tool's drags (CVerdelViewDrag.cpp): a move with the button held, by drag
+    // state, at the mouse (client pixels) and its plan point M (metres, snapped as the status
+    // bar shows it); the release that commits the drag, false when the rest of the release
+    // is skipped; the drag's feedback over the plan.
+    void OnDragMove(int flags, wxPoint mouse, CPointF metres);
+    bool OnDragRelease(wxPoint mouse);
+    void AddDragFeedback(CPlanOverlay& overlay) const;
+    void MoveDraggedObjects(int flags, wxPoint mouse, CPointF at);
+    void MoveCameraMarker(CPointF at);
+    void DragLinePoints(wxPoint mouse);
+    void ReleaseVertex();
+    void ReleaseBed();
+    void ReleaseLines();
+    // A dropped element or vertex snapped to the elements or the guide lines, as switched on.
+    void SnapDropped(CPlanElement& element, int vertexIndex);
+    // The drag put back where the press found it (the press's undo step applied).
+    void CancelDrag();
     void SetBarField(int field, const wxString& text);
     void EnableLocalFrameButton();
     void PlotCentred(wxPoint client, float& x, float& y) const;
-    PlanToolHooks m_toolHooks;
     // CVerdelViewHeights.cpp.
     void BindHeightEditorCommands();
     std::unique_ptr<CHeightEditor> m_pHeightEditor;

@@ -7,6 +7,7 @@
 #include "planview/CBedPlantingDlg.h"
 #include "elements/CFlowerBed.h"
 #include "elements/CPlanObject.h"
+#include "planview/PlanViewHost.h"
 
 #include <wx/utils.h>
 
@@ -82,6 +83,9 @@ void CVerdelView::ReplantFlowerBed() {
         }
     } else if (bed && ok) {
         doc->SetModifiedFlag();
+        // The bed's planting before the window changed it, to undo.
+        doc->m_undo.BeginRecord(kUndoProperties);
+        doc->m_undo.SaveObject(bed);
         CPlanObject* plant = bed->FindPlantAt(bed->m_referencePoint.x, bed->m_referencePoint.y);
         if (bed->m_nPlantingMethod == CFlowerBed::kSinglePlanting) {
             // The ground pictures count for a bed of single plants as much as for a grid.
@@ -106,5 +110,6 @@ void CVerdelView::ReplantFlowerBed() {
     m_nTool = 0;
     m_nBedDrawingMethod = CFlowerBed::kGridPlanting;
     window.m_nBedId = -1;
+    if (CPlanViewHost* main = doc ? MainFrame() : nullptr) main->EnableUndoMenu(!doc->m_undo.IsEmpty());
     Refresh();
 }

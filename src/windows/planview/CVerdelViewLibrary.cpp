@@ -3,6 +3,7 @@
 #include "planview/CVerdelView.h"
 
 #include "controls/CLoadProgressScope.h"
+#include "document/CUndoRecord.h"
 #include "document/CVerdelDoc.h"
 #include "document/LoadProgress.h"
 #include "elements/CPlanObject.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/MessageBox.h"
 #include "resources/CommandIds.h"
 #include "resources/Folders.h"
+#include "resources/Strings.h"
 #include "view3d/C3DProjectWindows.h"
 #include "view3d/C3DWindow.h"
 
@@ -24,6 +26,7 @@
 namespace {
 
 constexpr int kDropSquareHalf = 20;
+constexpr int kObjectCollisionMessage = 61447;
 
 }  // namespace
 
@@ -49,16 +52,14 @@ void CVerdelView::OpenObjectLibrary(bool imported, const wxString& name) {
 }
 
 void CVerdelView::BeginLibraryObjectDrag(const wxString& path) {
-    m_nTool = 0;
+    EndTool();
     m_bLeftButtonHeld = true;
     if (!HasCapture()) CaptureMouse();
     const wxPoint mouse = ScreenToClient(wxGetMousePosition());
-    m_overlay.Clear();
-    m_overlay.AddFocusRectangle(wxRect(mouse.x - kDropSquareHalf, mouse.y - kDropSquareHalf, 2 * kDropSquareHalf,
-                                       2 * kDropSquareHalf));
-    UpdateOverlay();
+    m_rubberRect = wxRect(mouse.x - kDropSquareHalf, mouse.y - kDropSquareHalf, 2 * kDropSquareHalf, 2 * kDropSquareHalf);
     m_nDragState = kDragLibraryObject;
     m_edit.libraryFile = path;
+    UpdateOverlay();
 }
 
 CPlanObject* CVerdelView::InsertModel(const wxString& path, float x, float y) {
@@ -81,19 +82,43 @@ CPlanObject* CVerdelView::InsertModel(const wxString& path, float x, float y) {
 }
 
 bool CVerdelView::DropLibraryObject(int x, int y) {
-    m_overlay.Clear();
+    CVerdelDoc* doc = GetDocument();
+    doc->SetModifiedFlag();
+    m_rubberRect = wxRect();
     UpdateOverlay();
+    CObjectLibraryDlg* library = GetObjectLibrary();
+    if (!library) return false;
     const wxString path = m_edit.libraryFile;
     m_edit.libraryFile.clear();
-    if (!m_pObjectLibrary || path.empty()) return false;
+    C3DWindow* window = Get3DWindow();
+    // Let go over the library or beside the plan, the model is not placed.
+    if (path.empty() || !window || !GetClientRect().Contains(x, y) || library->GetScreenRect().Contains(ClientToScreen(wxPoint(x, y))))
+        return true;
     float mx = 0.0f, my = 0.0f;
     PlotCentred(wxPoint(x, y), mx, my);
-    CPlanObject* element = InsertModel(path, mx, my);
-    if (!element) {
-        ui::ShowMessage(wxString::FromUTF8("Nie można wczytać modelu."));
-        return false;
+    CPlanObject* element = nullptr;
+    {
+        auto* frame = wxDynamicCast(wxGetTopLevelParent(this), wxFrame);
+        CLoadProgressScope progress(frame ? frame->GetStatusBar() : nullptr, wxGetTopLevelParent(this), &g_pLoadProgress);
+        g_nLoadProgressTotal = g_nLoadProgressPos = 0;
+        wxBusyCursor wait;
+        element = window->AddObjectFromFile(path, nullptr, mx, my);
     }
+    ClearLoadProgress();
+    if (!element) {
+        UpdatePaletteButtons();
+        ui::ShowMessage(wxString::FromUTF8("Nie można wczytać modelu."));
+        return true;
+    }
+    // A photo asks for its picture before it is recorded.
+    if (element->m_nType == kTypePhoto) ChooseObjectTexture(*element);
     element->m_bFlat = m_bFlatDrop;
+    doc->m_undo.BeginRecord(kUndoCreate);
+    doc->m_undo.SaveObject(element);
+    UpdatePaletteButtons();
+    if (CPlanViewHost* main = MainFrame()) main->EnableUndoMenu(true);
+    if (g_bCollisionDetection && element->FindCollision())
+        ui::ShowMessage(res::LoadString(kObjectCollisionMessage), wxString(), wxOK | wxICON_EXCLAMATION, this);
     return true;
 }
 

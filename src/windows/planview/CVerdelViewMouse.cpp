@@ -1,8 +1,8 @@
 // The plan view's mouse and keys: presses, moves, releases and double clicks routed by mode and
 // tool, the select tool's picking (frame origin and axis tips, labels, the camera marker,
-// elements), and deleting. Every other tool is a PlanTool object; the height editor's double
-// click and right button go to CHeightEditor; the drags and the design mode's context menu are
-// handed on through the tool hooks.
+// elements), and deleting. Every other tool is a PlanTool object; the select tool's drags are
+// CVerdelViewDrag.cpp, the right button's release opens the context menu, and the height
+// editor's double click and right button go to CHeightEditor.
 #include "planview/CVerdelView.h"
 
 #include "document/CPlanLabel.h"
@@ -50,11 +50,7 @@ void CVerdelView::BindMouseEvents() {
     Bind(wxEVT_KEY_DOWN, &CVerdelView::OnKeyEvent, this);
     Bind(wxEVT_SET_CURSOR, [this](wxSetCursorEvent& event) { event.SetCursor(GetToolCursor(m_nTool)); });
     // Another window took the mouse (a dialog, a menu): the press has ended without a release.
-    Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) {
-        m_bLeftButtonHeld = false;
-        m_edit.axisTipDrag = false;
-        m_nDragState = kDragNone;
-    });
+    Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { CancelPress(); });
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnObjectDeleteSelected(); }, ids::ID_OBJECT_DELETE);
 }
 
@@ -176,9 +172,8 @@ bool CVerdelView::OnSelectPress(int flags, int x, int y) {
     CVerdelDoc* doc = GetDocument();
     const PlanViewport view = GetAidsViewport();
     m_edit.pressPoint = WorkingPoint(x, y);
-    m_nDragState = kDragNone;
-    m_edit.draggedObject = nullptr;
-    m_edit.draggedLabel = nullptr;
+    ClearDrag();
+    m_edit.linesKept = false;
     float px = 0.0f, py = 0.0f;
     PlotCentred(m_edit.pressPoint, px, py);
     // While a dimension line is placed every press is the dimension tool's.
@@ -200,7 +195,8 @@ bool CVerdelView::OnSelectPress(int flags, int x, int y) {
         if (CPlanLabel* label = doc->FindLabelAt(px, py)) {
             doc->m_undo.BeginRecord(kUndoLabelMoved);
             doc->m_undo.SaveLabel(label);
-            m_edit.draggedLabel = label;
+            m_edit.stepsAtPress = doc->m_undo.GetCount();
+            m_edit.draggedLabelId = label->GetId();
             m_nDragState = kDragLabel;
             m_edit.grabOffset = CPointF(px - label->m_fX, py - label->m_fY);
             return true;
@@ -211,6 +207,7 @@ bool CVerdelView::OnSelectPress(int flags, int x, int y) {
             const plansel::CameraGrip grip = plansel::HitCameraMarker(wxPoint(x, y), marker, camera.dx, camera.dz);
             if (grip != plansel::CameraGrip::None) {
                 m_edit.savedCamera = camera;
+                m_edit.pressCamera = camera;
                 m_nDragState = kDragCamera;
                 m_edit.cameraDragMode = grip == plansel::CameraGrip::Move ? 0 : 1;
                 m_edit.armedElementId = 0;
@@ -226,6 +223,7 @@ bool CVerdelView::OnSelectPress(int flags, int x, int y) {
                 // The move step the drag fills; a click without a drag leaves it unchanged.
                 doc->m_undo.BeginRecord(kUndoMove);
                 for (CPlanElement* e : doc->m_elements.GetSelected()) doc->m_undo.SaveObject(e);
+                m_edit.stepsAtPress = doc->m_undo.GetCount();
             }
             Render3D();
             Refresh();
@@ -249,7 +247,7 @@ bool CVerdelView::OnElementPress(CPlanElement& picked, int x, int y) {
         case kKindObject: {
             picked.Select(true);
             auto* object = dynamic_cast<CPlanObject*>(&picked);
-            m_edit.draggedObject = object;
+            m_edit.draggedObjectId = picked.GetId();
             m_nDragState = kDragObject;
             if (object) {
                 const rm::Vector p = object->GetPosition(), size = object->GetSize();
@@ -279,10 +277,11 @@ bool CVerdelView::OnElementPress(CPlanElement& picked, int x, int y) {
             if (bed)
                 for (const CPointF& v : bed->GetOutline())
                     m_edit.bedOutline.push_back(MetresToLogical(halfW + v.x, halfL + v.y) - GetViewStart());
-            m_edit.draggedBed = &picked;
+            m_edit.draggedBedId = picked.GetId();
             m_nDragState = kDragBed;
             doc->m_undo.BeginRecord(kUndoMove);
             doc->m_undo.SaveObject(&picked);
+            m_edit.stepsAtPress = doc->m_undo.GetCount();
             return true;
         }
         case kKindFence:
@@ -290,7 +289,7 @@ bool CVerdelView::OnElementPress(CPlanElement& picked, int x, int y) {
         case kKindRoad: {
             picked.Select(true);
             const int slot = picked.m_nKind == kKindFence ? 0 : picked.m_nKind == kKindWall ? 1 : 2;
-            m_edit.vertexElement[static_cast<size_t>(slot)] = &picked;
+            m_edit.vertexElementId = picked.GetId();
             auto* polyline = dynamic_cast<CPolylineElement*>(&picked);
             if (!polyline) return false;
             const CPointFArray& vertices = polyline->GetPoints();
@@ -305,7 +304,7 @@ bool CVerdelView::OnElementPress(CPlanElement& picked, int x, int y) {
                 const CPointF& v = vertices[i];
                 const wxPoint c = MetresToClient(halfW + v.x, halfL + v.y);
                 if (!plansel::InVertexGrip(wxPoint(x, y), c)) continue;
-                m_rubberRect = wxRect(c, c);
+                m_edit.vertexLineFrom = m_edit.vertexLineTo = c;
                 static constexpr int kStates[3] = {kDragFenceVertex, kDragWallVertex, kDragRoadVertex};
                 m_nDragState = kStates[slot];
                 m_edit.vertexIndex = static_cast<int>(i);
@@ -313,6 +312,7 @@ bool CVerdelView::OnElementPress(CPlanElement& picked, int x, int y) {
                 ShowPositionOnBar(halfW + v.x, halfL + v.y);
                 doc->m_undo.BeginRecord(kUndoMove);
                 doc->m_undo.SaveObjectAt(&picked, v.x, v.y, m_edit.vertexIndex);
+                m_edit.stepsAtPress = doc->m_undo.GetCount();
                 return true;
             }
             return false;
@@ -336,6 +336,10 @@ void CVerdelView::OnEmptyPlanPress() {
         if (plan::PressLineTool(m_planAids, CPointF(qx, qy), doc->m_fPixelsPerMetre)) doc->SetModifiedFlag(true);
     }
     if (lineTool || m_planAids.m_bSnapToGuideLines) m_edit.lineAnchor = m_snappedCursor;
+    // A drag of their points may follow.
+    m_edit.guideLinesAtPress = m_planAids.GetGuideLines();
+    m_edit.dimensionLinesAtPress = m_planAids.GetDimensionLines();
+    m_edit.linesKept = true;
 }
 
 // --- move -----------------------------------------------------------------------------------
@@ -395,24 +399,15 @@ void CVerdelView::OnMouseMove(int flags, int x, int y) {
         return;
     }
     if (m_nTool == kSelectTool) {
-        OnSelectMove(flags, x, y);
+        OnSelectMove(flags, x, y, CPointF(mx, my));
     } else if (tool && (tool->FollowsEveryMove() || m_bLeftButtonHeld)) {
         tool->OnMove(flags, wxPoint(x, y));
     }
 }
 
-void CVerdelView::OnSelectMove(int flags, int x, int y) {
+void CVerdelView::OnSelectMove(int flags, int x, int y, CPointF metres) {
     if (GetDocument()->m_elements.CountSelected() == 1) m_edit.multiMove = false;
-    if (!m_bLeftButtonHeld) return;
-    if (m_nDragState == kDragLibraryObject && !m_toolHooks.dragMove) {
-        m_overlay.Clear();
-        m_overlay.AddFocusRectangle(wxRect(x - 20, y - 20, 40, 40));
-        UpdateOverlay();
-    } else if (m_nDragState != kDragNone) {
-        if (m_toolHooks.dragMove) m_toolHooks.dragMove(m_nDragState, flags, wxPoint(x, y));
-    } else if (m_toolHooks.lineDrag) {
-        m_toolHooks.lineDrag(flags, wxPoint(x, y));
-    }
+    if (m_bLeftButtonHeld) OnDragMove(flags, wxPoint(x, y), metres);
 }
 
 // --- release --------------------------------------------------------------------------------
@@ -426,19 +421,39 @@ void CVerdelView::OnLButtonUp(int, int x, int y) {
     UpdatePaletteButtons();
     if (m_nMode == 1) {
         if (m_nTool == kSelectTool) {
-            // Until the drags have their own release, a library model is placed here.
-            if (m_nDragState == kDragLibraryObject && !m_toolHooks.dragRelease) DropLibraryObject(x, y);
-            else if (m_toolHooks.dragRelease) m_toolHooks.dragRelease(m_nDragState, wxPoint(x, y));
+            // A library model dropped after its library closed leaves the drag as it is.
+            if (!OnDragRelease(wxPoint(x, y))) return;
         } else if (PlanTool* tool = CurrentTool()) {
             tool->OnRelease(wxPoint(x, y));
         }
     }
+    ClearDrag();
+    m_edit.pressPoint = WorkingPoint(x, y);
+}
+
+void CVerdelView::ClearDrag() {
     m_rubberRect = wxRect();
     m_nDragState = kDragNone;
-    m_edit.draggedObject = nullptr;
-    m_edit.draggedLabel = nullptr;
+    m_edit.draggedObjectId = 0;
+    m_edit.draggedLabelId = 0;
+    m_edit.draggedBedId = 0;
+    m_edit.vertexElementId = 0;
+    m_edit.bedOutline.clear();
     m_edit.multiMove = false;
-    m_edit.pressPoint = WorkingPoint(x, y);
+    m_edit.stepsAtPress = 0;
+}
+
+void CVerdelView::CancelPress() {
+    if (!m_bLeftButtonHeld) return;
+    m_bLeftButtonHeld = false;
+    m_edit.axisTipDrag = false;
+    if (HasCapture()) ReleaseMouse();
+    if (m_nMode == 1 && m_nTool == kSelectTool) CancelDrag();
+    else if (m_nTool == kGroupRectangleTool) EndTool();
+    ClearDrag();
+    UpdateOverlay();
+    Refresh();
+    Render3D();
 }
 
 // --- double click ---------------------------------------------------------------------------
@@ -467,7 +482,7 @@ void CVerdelView::OnSelectDoubleClick(int x, int y) {
     if (!element) return;
     EndPressForDialog();
     if (auto* bed = dynamic_cast<CFlowerBed*>(element)) bed->m_referencePoint = CPointF(px, py);
-    if (!element->IsLocked() && m_toolHooks.editProperties) m_toolHooks.editProperties(element->GetId());
+    if (!element->IsLocked()) EditElementProperties(element->GetId());
 }
 
 void CVerdelView::EndPressForDialog() {
@@ -475,7 +490,7 @@ void CVerdelView::EndPressForDialog() {
     // release that follows the dialog does nothing.
     if (HasCapture()) ReleaseMouse();
     m_bLeftButtonHeld = false;
-    m_nDragState = kDragNone;
+    ClearDrag();
 }
 
 // --- right button ---------------------------------------------------------------------------
@@ -492,12 +507,13 @@ void CVerdelView::OnRButtonDown(int, int x, int y) {
     m_edit.rightButtonHeld = true;
 }
 
-void CVerdelView::OnRButtonUp(int flags, int x, int y) {
+void CVerdelView::OnRButtonUp(int, int x, int y) {
     if (g_bStartingUp || !m_edit.rightButtonHeld) return;
     m_edit.rightButtonHeld = false;
     // The right button ends a drawing or placement tool; with the select, height-line or group
     // rectangle tool it opens the context menu.
-    if (m_nMode == 1 && m_nTool != kSelectTool && m_nTool != kGroupRectangleTool && CurrentTool()) {
+    if (m_nMode == 1 && m_nTool != kSelectTool && m_nTool != kHeightLineTool && m_nTool != kGroupRectangleTool) {
+        m_rubberRect = wxRect();
         EndTool();
         return;
     }
@@ -505,25 +521,26 @@ void CVerdelView::OnRButtonUp(int flags, int x, int y) {
         m_pHeightEditor->OnRightRelease(wxPoint(x, y));
         return;
     }
-    if (m_toolHooks.rightRelease) m_toolHooks.rightRelease(flags, wxPoint(x, y));
+    if (m_nMode == 1) OpenDesignMenu(x, y);
 }
 
 // --- keys and deleting ----------------------------------------------------------------------
 
 void CVerdelView::OnKeyDown(int key) {
-    if (g_bStartingUp || key != WXK_DELETE || m_nMode != 1) return;
+    if (g_bStartingUp || key != WXK_DELETE || m_nMode != 1 || IsPressHeld()) return;
     OnObjectDeleteSelected();
     m_constructionPoints.clear();
 }
 
 void CVerdelView::OnObjectDeleteSelected() {
     CVerdelDoc* doc = GetDocument();
-    if (!doc) return;
+    // What a drag holds stays while it is dragged.
+    if (!doc || IsPressHeld()) return;
     if (plan::DeleteSelected(*doc)) m_constructionPoints.clear();
     Refresh();
     Render3D();
 }
 
 void CVerdelView::DeleteElement(int id) {
-    if (CVerdelDoc* doc = GetDocument()) plan::DeleteElement(*doc, id);
+    if (CVerdelDoc* doc = GetDocument(); doc && !IsPressHeld()) plan::DeleteElement(*doc, id);
 }

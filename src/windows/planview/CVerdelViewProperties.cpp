@@ -1,14 +1,54 @@
-// The property dialogs of placed models and lamps, and what their OK changes.
+// The property dialogs of every element kind, the texture of solids, landscapes and photos,
+// and what their OK changes.
 #include "planview/CVerdelView.h"
 
+#include "catalogue/CPlantPropertiesDlg.h"
+#include "catalogue/CPlantPropertiesTarget.h"
+#include "document/CUndoRecord.h"
 #include "document/CVerdelDoc.h"
+#include "elements/CFence.h"
+#include "elements/CFlowerBed.h"
 #include "elements/CPlanObject.h"
+#include "elements/CRoad.h"
+#include "elements/CWall.h"
 #include "elements/ObjectPropertyRules.h"
+#include "planview/CFenceDlg.h"
 #include "planview/CObjectPropertiesDlg.h"
 #include "planview/CObjectTransformDlg.h"
+#include "planview/CRoadDlg.h"
+#include "planview/CWallDlg.h"
 #include "planview/PlanViewHost.h"
+#include "view3d/CTexturePickerDlg.h"
 
 namespace {
+
+// The plant the dialog opened on, with the other plants of its selection when it is selected:
+// OK gives all of them the absolute height, as one undo step.
+class PlantsTarget : public CPlantPropertiesTarget {
+public:
+    PlantsTarget(CVerdelDoc& doc, CPlanObject& plant, std::vector<CPlanElement*> selection)
+        : m_doc(doc), m_plant(plant), m_selection(std::move(selection)) {}
+
+    int SpeciesId() const override { return m_plant.m_nSpeciesId; }
+    bool HasAbsoluteHeight() const override { return m_plant.m_bAbsoluteHeight; }
+    float AbsoluteHeight() const override { return m_plant.m_fAbsoluteHeight; }
+    void SetAbsoluteHeight(bool absolute, float height) override {
+        m_doc.m_undo.BeginRecord(kUndoProperties);
+        for (CPlanElement* element : m_selection) {
+            auto* plant = dynamic_cast<CPlanObject*>(element);
+            if (!plant || !plant->IsPlant()) continue;
+            m_doc.m_undo.SaveObject(plant);
+            plant->m_bAbsoluteHeight = absolute;
+            plant->m_fAbsoluteHeight = height;
+            plant->Update3D();
+        }
+    }
+
+private:
+    CVerdelDoc& m_doc;
+    CPlanObject& m_plant;
+    std::vector<CPlanElement*> m_selection;
+};
 
 // The frame turned about the vertical to `degrees`, from where it stands.
 void TurnTo(CPlanObject& element, int degrees) {
@@ -22,6 +62,13 @@ unsigned Rgb(const wxColour& c) { return unsigned(c.Red()) << 16 | unsigned(c.Gr
 wxColour Colour(unsigned rgb) { return wxColour((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
 }  // namespace
+
+void CVerdelView::EditStepDone() {
+    if (CVerdelDoc* doc = GetDocument()) doc->SetModifiedFlag();
+    if (CPlanViewHost* main = MainFrame()) main->EnableUndoMenu(true);
+    Render3D();
+    Refresh();
+}
 
 bool CVerdelView::EditObjectProperties(int id, const PropertyDialogRunner& show) {
     CVerdelDoc* doc = GetDocument();
@@ -58,9 +105,57 @@ bool CVerdelView::EditObjectProperties(int id, const PropertyDialogRunner& show)
         element->m_fElevation = dialog.m_fElevation;
     }
     element->Update3D();
-    doc->SetModifiedFlag();
-    if (CPlanViewHost* main = MainFrame()) main->EnableUndoMenu(true);
-    Render3D();
-    Refresh();
+    EditStepDone();
+    return true;
+}
+
+bool CVerdelView::EditElementProperties(int id) {
+    CVerdelDoc* doc = GetDocument();
+    CPlanElement* element = doc ? doc->m_elements.FindById(id) : nullptr;
+    if (!element) return false;
+    wxWindow* parent = wxGetTopLevelParent(this);
+    bool changed = false;
+    switch (element->m_nKind) {
+        case kKindObject: {
+            auto* object = dynamic_cast<CPlanObject*>(element);
+            if (!object) return false;
+            if (object->IsModel()) return EditObjectProperties(id);
+            PlantsTarget plants(*doc, *object, MenuTargets(*object));
+            changed = CPlantPropertiesDlg::Edit(parent, plants);
+            break;
+        }
+        case kKindFlowerBed:
+            if (auto* bed = dynamic_cast<CFlowerBed*>(element)) ShowBedPlanting(*bed);
+            return true;
+        case kKindFence:
+            if (auto* fence = dynamic_cast<CFence*>(element)) changed = CFenceDlg::EditProperties(parent, *doc, *fence);
+            break;
+        case kKindRoad:
+            if (auto* road = dynamic_cast<CRoad*>(element)) changed = CRoadDlg::EditProperties(parent, *doc, *road);
+            break;
+        case kKindWall:
+            if (auto* wall = dynamic_cast<CWall*>(element)) changed = CWallDlg::EditProperties(parent, *doc, *wall);
+            break;
+        default: break;
+    }
+    if (!changed) return false;
+    EditStepDone();
+    return true;
+}
+
+bool CVerdelView::ChooseObjectTexture(CPlanObject& element) {
+    CVerdelDoc* doc = GetDocument();
+    if (!doc) return false;
+    const int type = element.m_nType;
+    const wxString subfolder = type == kTypeLandscape ? "\\landscapes" : type == kTypePhoto ? "\\photos" : "\\solids";
+    const std::vector<wxString>& names = element.m_textureNames;
+    wxString name = names.empty() ? wxString() : names.front();
+    if (!CTexturePickerDlg::Choose(wxGetTopLevelParent(this), subfolder, name)) return false;
+    const int kind = type == kTypeLandscape ? kUndoLandscapeTexture : type == kTypePhoto ? kUndoPhotoTexture : kUndoSolidTexture;
+    doc->m_undo.BeginRecord(kind);
+    doc->m_undo.SaveObject(&element);
+    // The picture is read from the type's own folder; no current folder is changed for it.
+    element.SetTexture(name);
+    EditStepDone();
     return true;
 }

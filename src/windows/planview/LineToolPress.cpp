@@ -7,11 +7,11 @@
 
 namespace plan {
 
-namespace {
-
 bool Near(CPointF a, float x, float y, float tolerance) {
     return std::fabs(a.x - x) <= tolerance && std::fabs(a.y - y) <= tolerance;
 }
+
+namespace {
 
 bool OnAGuideLine(const CLineArray& lines, CPointF q, float tolerance) {
     for (const CLinePoints& line : lines) {

@@ -13,5 +13,7 @@ namespace plan {
 // true when a point was added. A second point completes the line and switches the line tool
 // off; a horizontal guide line's second point takes the first one's Y, a vertical one's its X.
 bool PressLineTool(CPlanAids& aids, CPointF q, float pixelsPerMetre);
+// `a` lies within `tolerance` of (x, y) along both axes.
+bool Near(CPointF a, float x, float y, float tolerance);
 
 }  // namespace plan

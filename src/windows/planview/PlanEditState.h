@@ -1,41 +1,46 @@
 // What the plan view's mouse handling keeps between one message and the next (client pixels
-// unless metres are said), and the hooks through which it hands events to the drags, menus
-// and panels that are built elsewhere (the drawing tools are PlanTool objects). Every hook may
-// be empty: the event then does nothing more.
+// unless metres are said). A drag names its element and label by id, so nothing it keeps
+// outlives a deletion or a new project.
 #pragma once
 
 #include "elements/CPointF.h"
+#include "planview/CLinePoint.h"
 #include "planview/PlanCamera.h"
 
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
-#include <array>
 #include <functional>
 #include <vector>
 
-class CPlanElement;
-class CPlanLabel;
-class CPlanObject;
-
 struct PlanEditState {
     bool rightButtonHeld = false;
+    int menuElementId = 0;                  // the element the design-mode menu was opened on
     // The fence, wall, road or bed the last click selected; a second press on it starts its
     // vertex or bed drag.
     int armedElementId = 0;
     int cameraDragMode = 0;                 // 0 move the camera, 1 turn it
-    CPlanObject* draggedObject = nullptr;
+    int draggedObjectId = 0;                // the plant or model dragged
     wxRect objectPixelRect;                 // the dragged object's extent at the press
-    std::array<CPlanElement*, 3> vertexElement{};  // fence, wall or hedge, road
+    int vertexElementId = 0;                // the fence, wall, hedge or road whose vertex moves
     int vertexIndex = 0;
-    CPlanElement* draggedBed = nullptr;
-    std::vector<wxPoint> bedOutline;
+    wxPoint vertexLineFrom, vertexLineTo;   // the vertex drag's line: its old place to the mouse
+    int draggedBedId = 0;
+    std::vector<wxPoint> bedOutline;        // the dragged bed's outline as it follows the mouse
     CPointF grabOffset;                     // label drag: click point minus label position, metres
     bool multiMove = false;                 // a drag moves every selected plant and model
-    CPlanLabel* draggedLabel = nullptr;
+    int draggedLabelId = 0;
     wxString libraryFile;                   // the object dropped from the object library
     wxPoint pressPoint;
     PlanCamera savedCamera;                 // the camera at the last marker step
+    PlanCamera pressCamera;                 // the camera before the marker drag
+    // What a drag that ends without its release goes back to: the undo steps there were once
+    // the press had opened its own, and the guide and dimension lines after a press on the
+    // empty plan.
+    int stepsAtPress = 0;
+    bool linesKept = false;
+    CLineArray guideLinesAtPress;
+    CLineArray dimensionLinesAtPress;
     wxPoint rubberStart;
     wxPoint rubberEnd{0, 0};                // an end x below 1: no start point yet
     wxPoint lineAnchor;                     // previous point of a guide or dimension line drag
@@ -66,13 +71,3 @@ enum CoordinatesField : int {
     kButtonMoveToLocal = 1152,
 };
 
-struct PlanToolHooks {
-    // The select tool's drags: a move with the button held in a drag state, the release that
-    // commits it, and the move of a guide or dimension line point without a drag.
-    std::function<void(int dragState, int flags, wxPoint mouse)> dragMove;
-    std::function<void(int dragState, wxPoint mouse)> dragRelease;
-    std::function<void(int flags, wxPoint mouse)> lineDrag;
-    // The right button's release: ends a tool or opens the context menu.
-    std::function<void(int flags, wxPoint mouse)> rightRelease;
-    std::function<void(int elementId)> editProperties;
-};

@@ -8,6 +8,7 @@
 // the camera presets) belongs to the host and is handed in.
 #pragma once
 
+#include "planview/PlanCamera.h"
 #include "scene3d/CCameraSet.h"
 #include "scene3d/CameraNavigation.h"
 #include "scene3d/SceneFog.h"
@@ -41,6 +42,10 @@ public:
     // placement, one frame.
     void RefreshScene();
     void SelectCamera(int index);
+    // The current camera as the plan marks it; the plan's marker dragged puts the camera's
+    // place and heading there (its height and pitch stay) and renders a frame.
+    PlanCamera GetPlanCamera() const;
+    void SetPlanCamera(const PlanCamera& camera);
     // Keyboard navigation, at most every 30 ms; `animate` while the sky drifts.
     void OnIdleTick(bool animate);
     // Picks along the ray from the eye through the client point; remembers the visual and
