@@ -20,6 +20,7 @@
 #include <vector>
 
 class wxDC;
+struct PlanPrintFrame;
 struct PlanViewport;
 
 class CPlanAids {
@@ -76,9 +77,9 @@ public:
     // The complete guide lines across the grid area, logical pixels; `client` is the cursor
     // (client pixels) whose nearby line gets its marker squares.
     void DrawGuideLines(wxDC& dc, const PlanViewport& view, wxPoint client);
-    // The complete dimension lines, logical pixels; `printer` takes the ticks and font from
-    // the device's resolution.
-    void DrawDimensionLines(wxDC& dc, const PlanViewport& view, bool printer = false);
+    // The complete dimension lines, logical pixels; on a printed `page` at the page's places,
+    // with ticks and font from the printer's resolution.
+    void DrawDimensionLines(wxDC& dc, const PlanViewport& view, const PlanPrintFrame* page = nullptr);
     // The dimension line being placed, from its first point to the cursor, client pixels.
     void DrawDimensionLineInProgress(wxDC& dc, const PlanViewport& view, wxPoint client);
 

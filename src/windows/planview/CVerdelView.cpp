@@ -78,6 +78,7 @@ CVerdelView::CVerdelView(wxWindow* parent, CVerdelDoc* doc)
     m_wakeTimer.Start(kWakeMs);
     BindMouseEvents();
     BindViewCommands();
+    BindPrintCommands();
     MakeTools();
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { ImportVrmlObject(); }, ids::ID_FILE_IMPORT);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnSave3DImage(); }, ids::ID_EDIT_BITMAP);

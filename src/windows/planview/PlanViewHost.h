@@ -50,6 +50,8 @@ public:
     // 1 = the horizontal ruler, anything else the vertical one.
     virtual CPlanRuler* GetRuler(int which) const = 0;
     virtual void EnableUndoMenu(bool enable) = 0;
+    // The full-screen 3D layout on when it is off, off when it is on.
+    virtual void ToggleFullScreen3D() = 0;
 };
 
 // The application object: the files named at the start or handed over by a later start.
