@@ -83,8 +83,8 @@ bool IsDark(const wxImage& image, int x, int y) {
 int DarkPixelsIn(const wxImage& image, const wxRect& rect) {
     int dark = 0;
     const wxRect r = rect.Intersect(wxRect(image.GetSize()));
-    for (int y = r.y; y < r.GetBottom(); ++y)
-        for (int x = r.x; x < r.GetRight(); ++x) dark += IsDark(image, x, y) ? 1 : 0;
+    for (int y = r.y; y < r.y + r.height; ++y)
+        for (int x = r.x; x < r.x + r.width; ++x) dark += IsDark(image, x, y) ? 1 : 0;
     return dark;
 }
 
@@ -236,24 +236,26 @@ TEST_F(Printing, AtAFixedScaleTheWindowsPartOfThePlotIsPrintedInTheMiddleOfTheBa
     OpenGarden();
     PrintFromMenu(dir / "scale.pdf", [](CPrintOptionsDlg* d) {
         Click(d, CPrintOptionsDlg::kAtScaleBox);
-        Find<wxTextCtrl>(d, CPrintOptionsDlg::kScaleEdit)->SetValue("100");
+        Find<wxTextCtrl>(d, CPrintOptionsDlg::kScaleEdit)->SetValue("200");
         return PressOk(d);
     });
     const std::vector<wxImage> pages = PdfPages(dir / "scale.pdf", 100);
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_TRUE(view->GetPrintState().atScale);
-    // At 1:100 the 20 m plot is 20 cm wide on paper: 787 pixels at 100 dpi, its border on both
-    // sides of the page's middle.
+    // At 1:200 the 20 m plot is 10 cm wide on paper, 394 pixels at 100 dpi; the window shows it
+    // all, so its centre is printed in the middle of the page's width.
     const wxImage& page = pages[0];
-    const int mid = page.GetHeight() * 2 / 5;
+    EXPECT_TRUE(page.SaveFile(wxString::FromUTF8(HORTIVO_BINARY_DIR "/print-plan-scale.png"), wxBITMAP_TYPE_PNG));
+    const int row = page.GetHeight() / 8 + 60;
     int left = -1, right = -1;
     for (int x = 0; x < page.GetWidth(); ++x)
-        if (IsDark(page, x, mid)) {
+        if (IsDark(page, x, row)) {
             if (left < 0) left = x;
             right = x;
         }
     ASSERT_GE(left, 0);
-    EXPECT_NEAR(right - left, 787, 12);
+    EXPECT_NEAR(right - left, 394, 6);
+    EXPECT_NEAR((left + right) / 2, page.GetWidth() / 2, 6);
 }
 
 TEST_F(Printing, APrintOfThe3DViewIsOnePagePictureOrAMessageAndNoPage) {

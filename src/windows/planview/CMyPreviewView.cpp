@@ -72,6 +72,8 @@ void CMyPreviewView::CreateControlBar() {
     m_pToolBar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnZoom(1); }, kZoomIn);
     m_pToolBar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnZoom(-1); }, kZoomOut);
     m_pToolBar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(); }, kClose);
+    // One page at a time is all the toolkit shows: the button never switches (it stays grey).
+    m_pToolBar->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {}, kPages);
     m_pToolBar->Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(true); }, kZoomIn);
     m_pToolBar->Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(true); }, kZoomOut);
     m_pToolBar->Bind(wxEVT_UPDATE_UI, &CMyPreviewView::OnUpdatePages, this, kPages);

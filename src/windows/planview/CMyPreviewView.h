@@ -12,13 +12,16 @@ class CVerdelView;
 
 class CMyPreviewView : public wxPreviewFrame {
 public:
-    static constexpr int kPrint = 58116;
-    static constexpr int kNextPage = 58114;
-    static constexpr int kPreviousPage = 58115;
-    static constexpr int kPages = 58113;
-    static constexpr int kZoomIn = 58117;
-    static constexpr int kZoomOut = 58118;
-    static constexpr int kClose = 58112;
+    // The buttons' window ids: the toolkit's preview ids for the preview commands (58116 print,
+    // 58114 next, 58115 previous, 58113 one/two pages, 58117 and 58118 zoom, 58112 close),
+    // window ids being kept below 32768.
+    static constexpr int kPrint = wxID_PREVIEW_PRINT;
+    static constexpr int kNextPage = wxID_PREVIEW_NEXT;
+    static constexpr int kPreviousPage = wxID_PREVIEW_PREVIOUS;
+    static constexpr int kPages = wxID_PREVIEW_GOTO;
+    static constexpr int kZoomIn = wxID_PREVIEW_ZOOM_IN;
+    static constexpr int kZoomOut = wxID_PREVIEW_ZOOM_OUT;
+    static constexpr int kClose = wxID_PREVIEW_CLOSE;
 
     CMyPreviewView(wxPrintPreviewBase* preview, wxWindow* parent, CVerdelView* view);
 

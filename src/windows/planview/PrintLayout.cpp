@@ -1,5 +1,6 @@
 #include "planview/PrintLayout.h"
 
+#include "document/PlanDrawingObjects.h"
 #include "platform/text/Text.h"
 
 #include <algorithm>
@@ -111,11 +112,13 @@ PlanPage LayPlanPage(const PrintDevice& device, int lineHeight, const PlanGeomet
     const int e = std::max(right, hr);
     const int bottom = std::max(my + lpx, page.bandHeight);
     const auto box = [](int x1, int y1, int x2, int y2) { return wxRect(x1, y1, std::max(0, x2 - x1), std::max(0, y2 - y1)); };
-    page.masks[0] = box(-10, -10, e, std::max(my - static_cast<int>(g.pixelsPerMetre * l) + lpx, my));
-    page.masks[1] = box(-10, -10, mx, bottom);
+    // The plot's border lines are as wide as the printer's pens: the masks stop short of them.
+    const int pen = PlanPrinterPenWidth(device.dpiX, device.dpiY);
+    page.masks[0] = box(-10, -10, e, std::max(my - static_cast<int>(g.pixelsPerMetre * l) + lpx, my) - pen);
+    page.masks[1] = box(-10, -10, mx - pen, bottom);
     // Where a fixed scale makes the plot wider than the page, the page's own right margin is
     // blanked, not one beyond the paper.
-    page.masks[2] = box(std::min(e, hr) - mx, -10, e, bottom);
+    page.masks[2] = box(std::min(e, hr) - mx + pen, -10, e, bottom);
     page.masks[3] = box(-10, 9 * vr / 10 - 10 * h, e, bottom);
 
     page.legendTop = a + 5 * h;
