@@ -105,7 +105,7 @@ protected:
         doc->m_elements.AddTail(new CWall(kTypeHedge, {{4, 4}, {9, 4}}, 0.8f, 1.2f, "zywoplot01.jpg"));
         doc->m_elements.AddTail(new CFence({{5, -4.5f}, {9.5f, -4.5f}, {9.5f, 2}}, 1.5f, "sztachety01.png"));
         PlantRecord record;
-        if (g_plantCatalog.ReadRecordAt(0, record)) doc->m_elements.AddTail(testing_support::NewPlant(record, 0, 0, 100));
+        if (g_plantCatalog.ReadRecordAt(0, record)) doc->m_elements.AddTail(testing_support::NewPlant(record, 6, -1, 2));
         doc->AddLabel(wxString::FromUTF8("Róże"), -2.0f, 3.5f);
         view->m_planAids.SetDimensionLineCount(1);
         view->m_planAids.AddDimensionLinePoint(0, 1.0f, 1.0f, 0);
@@ -285,6 +285,10 @@ TEST_F(Printing, ThePreviewOpensOnTheOnePagePlanAndPagesThroughASummary) {
     CMyPreviewView* preview = OpenPreview();
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->GetPrintPreview()->GetMaxPage(), 1);
+    preview->Raise();
+    Pump(300);
+    const wxRect shown = preview->GetScreenRect();
+    testing_support::SaveScreenPicture(HORTIVO_BINARY_DIR "/print-preview.png", shown.x, shown.y, shown.width, shown.height);
     CMappedBitmapButton* pages = preview->GetButton(CMyPreviewView::kPages);
     ASSERT_NE(pages, nullptr);
     preview->UpdateWindowUI(wxUPDATE_UI_RECURSE);
