@@ -295,9 +295,15 @@ TEST_F(Printing, ThePreviewOpensOnTheOnePagePlanAndPagesThroughASummary) {
     EXPECT_FALSE(pages->IsEnabled());
     EXPECT_EQ(pages->GetBitmapId(), res::IDB_PREVIEW_TWO_PAGES);
     EXPECT_FALSE(preview->GetButton(CMyPreviewView::kNextPage)->IsShown());
-    preview->Close(true);
-    Pump(100);
+    // Its print button closes it and prints the same job.
+    wxPrintData& data = view->GetPrintState().printData.GetPrintData();
+    data.SetPrintMode(wxPRINT_MODE_FILE);
+    data.SetFilename(wxString::FromUTF8((dir / "preview.pdf").string()));
+    wxCommandEvent print(wxEVT_BUTTON, CMyPreviewView::kPrint);
+    preview->GetButton(CMyPreviewView::kPrint)->GetEventHandler()->ProcessEvent(print);
+    Pump(300);
     EXPECT_EQ(OpenPreview(), nullptr);
+    EXPECT_EQ(PdfPages(dir / "preview.pdf", 30).size(), 1u);
 
     // A summary of many lines (set directly: no command turns it on) gives further pages.
     doc->m_bPrintPolishNames = 1;
@@ -306,13 +312,13 @@ TEST_F(Printing, ThePreviewOpensOnTheOnePagePlanAndPagesThroughASummary) {
     Pump(200);
     preview = OpenPreview();
     ASSERT_NE(preview, nullptr);
-    const int last = preview->GetPrintPreview()->GetMaxPage();
-    if (last > 1) {
-        wxCommandEvent next(wxEVT_BUTTON, CMyPreviewView::kNextPage);
-        preview->GetButton(CMyPreviewView::kNextPage)->GetEventHandler()->ProcessEvent(next);
-        Pump(50);
-        EXPECT_EQ(preview->GetPrintPreview()->GetCurrentPage(), 2);
-    }
+    EXPECT_EQ(preview->GetPrintPreview()->GetMaxPage(), 2);
+    preview->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_TRUE(preview->GetButton(CMyPreviewView::kNextPage)->IsShown());
+    wxCommandEvent next(wxEVT_BUTTON, CMyPreviewView::kNextPage);
+    preview->GetButton(CMyPreviewView::kNextPage)->GetEventHandler()->ProcessEvent(next);
+    Pump(50);
+    EXPECT_EQ(preview->GetPrintPreview()->GetCurrentPage(), 2);
     wxCommandEvent zoomIn(wxEVT_BUTTON, CMyPreviewView::kZoomIn);
     preview->GetButton(CMyPreviewView::kZoomIn)->GetEventHandler()->ProcessEvent(zoomIn);
     EXPECT_EQ(preview->GetZoomState(), 1);

@@ -62,10 +62,6 @@ void CMyPreviewView::CreateControlBar() {
     m_controlBar = m_pToolBar;
     m_controlBar->CreateButtons();
     SetStatusText(wxString());
-    const int last = GetPrintPreview()->GetMaxPage();
-    // Next and previous page only where there is more than one page.
-    for (int id : {kNextPage, kPreviousPage})
-        if (CMappedBitmapButton* b = GetButton(id)) b->Show(last > 1);
     m_pToolBar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnPrintButton(); }, kPrint);
     m_pToolBar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnPage(1); }, kNextPage);
     m_pToolBar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnPage(-1); }, kPreviousPage);
@@ -77,6 +73,16 @@ void CMyPreviewView::CreateControlBar() {
     m_pToolBar->Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(true); }, kZoomIn);
     m_pToolBar->Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(true); }, kZoomOut);
     m_pToolBar->Bind(wxEVT_UPDATE_UI, &CMyPreviewView::OnUpdatePages, this, kPages);
+    // Next and previous page only where there is more than one page (known once the job has
+    // been prepared for the first page shown).
+    for (int step : {1, -1}) {
+        m_pToolBar->Bind(wxEVT_UPDATE_UI, [this, step](wxUpdateUIEvent& e) {
+            wxPrintPreviewBase* preview = GetPrintPreview();
+            const int page = preview->GetCurrentPage() + step;
+            e.Show(preview->GetMaxPage() > 1);
+            e.Enable(page >= preview->GetMinPage() && page <= preview->GetMaxPage());
+        }, step > 0 ? kNextPage : kPreviousPage);
+    }
     CallAfter([this] { OnZoom(0); });
 }
 
