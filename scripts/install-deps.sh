@@ -10,7 +10,8 @@ packages=(
   libzip-dev zlib1g-dev
   libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri mesa-utils
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth x11-utils imagemagick libx11-dev
+  xvfb xauth x11-utils imagemagick libx11-dev ghostscript
+  libcairo2-dev
   fonts-dejavu-core fonts-liberation
   locales wx3.2-i18n
 )

@@ -33,7 +33,7 @@ public:
     CRulerSplitterWnd* GetInnerSplitter() const { return m_wndInnerSplitter; }
     int GetToolPaneWidth() const { return m_nToolPaneWidth; }
 
-    void ToggleFullScreen3D() { OnFullScreen3D(); }
+    void ToggleFullScreen3D() override { OnFullScreen3D(); }
     bool IsFullScreen3D() const { return m_bFullScreen3D; }
     void EnableUndoMenu(bool enable) override;
 

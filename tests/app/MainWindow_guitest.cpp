@@ -101,9 +101,9 @@ TEST_F(MainWindow, CommandsWithoutHandlersAreGreyAndTheOwnOnesAreNot) {
     frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
     wxMenuBar* mb = frame->GetMenuBar();
     for (size_t i = 0; i < mb->GetMenuCount(); ++i) mb->GetMenu(i)->UpdateUI(frame);
-    for (int id : {57600, 57664, 32788, 32815, 32779, 59392, 59393, 57665, 32799, 32796, 32772, 32773})
+    for (int id : {57600, 57664, 32788, 32815, 32779, 59392, 59393, 57665, 32799, 32796, 32772, 32773, 32802, 32803, 57606})
         EXPECT_TRUE(mb->IsEnabled(id)) << id;
-    for (int id : {32802, 57643, 57635, 32808}) EXPECT_FALSE(mb->IsEnabled(id)) << id;
+    for (int id : {57643, 57635, 32808}) EXPECT_FALSE(mb->IsEnabled(id)) << id;
     EXPECT_TRUE(mb->IsChecked(59392));
     EXPECT_TRUE(mb->IsChecked(59393));
 

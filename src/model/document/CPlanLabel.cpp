@@ -2,12 +2,15 @@
 
 #include "document/CVerdelDoc.h"
 #include "document/PlanDrawingRules.h"
+#include "elements/PlanPrintFrame.h"
 #include "platform/ui/GuiState.h"
 
 #include <wx/bitmap.h>
 #include <wx/dc.h>
 #include <wx/dcmemory.h>
 #include <wx/font.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -79,15 +82,26 @@ void CPlanLabel::Draw(wxDC& dc) { Draw(dc, MakeFont(false)); }
 void CPlanLabel::Draw(wxDC& dc, const wxFont& font) {
     if (!m_pDoc) return;
     const CVerdelDoc& doc = *m_pDoc;
+    const PlanPrintFrame& page = g_planPrintFrame;
     const float ppm = doc.m_fPixelsPerMetre;
-    const wxPoint anchor(static_cast<int>((doc.m_fPlotWidth / 2 + m_fX) * ppm) + doc.m_nMarginX,
-                         doc.m_nMarginY + doc.m_nPlotLengthPx - static_cast<int>((doc.m_fPlotLength / 2 + m_fY) * ppm));
+    const wxPoint anchor = page.printing
+                               ? page.PagePixel(m_fX, m_fY)
+                               : wxPoint(static_cast<int>((doc.m_fPlotWidth / 2 + m_fX) * ppm) + doc.m_nMarginX,
+                                         doc.m_nMarginY + doc.m_nPlotLengthPx -
+                                             static_cast<int>((doc.m_fPlotLength / 2 + m_fY) * ppm));
     const wxFont oldFont = dc.GetFont();
     dc.SetFont(font);
     const wxSize text = dc.GetTextExtent(m_strText);
-    SetBoxFromTextSize(text);
+    // The box is where the label is hit on the screen; a page leaves it as the screen made it.
+    if (!page.printing) SetBoxFromTextSize(text);
 
     const plan::LabelCallout callout = plan::LabelCalloutShape(anchor, text);
+    // On paper a label whose callout would leave the plan's band is left out.
+    if (page.printing && !std::all_of(callout.outline.begin(), callout.outline.end(),
+                                      [&](const wxPoint& p) { return page.InBand(p.y); })) {
+        dc.SetFont(oldFont);
+        return;
+    }
     dc.DrawPolygon(static_cast<int>(callout.outline.size()), callout.outline.data());
     // The text rectangle is the text's own extent: centred in it, the text starts at its corner.
     dc.DrawText(m_strText, callout.textRect.GetTopLeft());

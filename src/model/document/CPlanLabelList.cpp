@@ -1,6 +1,7 @@
 #include "document/CPlanLabelList.h"
 
 #include "document/CPlanLabel.h"
+#include "elements/PlanPrintFrame.h"
 
 #include <wx/font.h>
 
@@ -43,7 +44,7 @@ CPlanLabel* CPlanLabelList::HitTest(float x, float y) const {
 
 void CPlanLabelList::DrawAll(wxDC& dc) {
     if (m_labels.empty()) return;
-    const wxFont font = CPlanLabel::MakeFont(false);
+    const wxFont font = CPlanLabel::MakeFont(g_planPrintFrame.printing);
     for (const auto& l : m_labels) l->Draw(dc, font);
 }
 

@@ -56,11 +56,15 @@ void CPlanElement::MetresToPlanPixel(float x, float y, int& px, int& py) {
 }
 
 void CPlanElement::MetresToDrawnPixel(float x, float y, int& px, int& py) {
-    if (g_planPrintFrame.printing) {
-        x += g_planPrintFrame.offsetX;
-        y += g_planPrintFrame.offsetY;
-    }
-    MetresToPlanPixel(x, y, px, py);
+    if (!g_planPrintFrame.printing) return MetresToPlanPixel(x, y, px, py);
+    const wxPoint p = g_planPrintFrame.PagePixel(x, y);
+    px = p.x;
+    py = p.y;
+}
+
+float CPlanElement::DrawnPixelsPerMetre() {
+    if (g_planPrintFrame.printing) return g_planPrintFrame.geometry.pixelsPerMetre;
+    return g_pCurrentDoc ? g_pCurrentDoc->m_fPixelsPerMetre : 0.0f;
 }
 
 void CPlanElement::PlanPixelToMetres(int px, int py, float& x, float& y) {

@@ -79,8 +79,10 @@ public:
     // The plan pixel of a plot-centred point in the current document's geometry, truncating as
     // all element drawing does.
     static void MetresToPlanPixel(float x, float y, int& px, int& py);
-    // The same, moved onto the page while a plan page is printed (the print frame's offsets).
+    // The same, on the page while a plan page is printed (the print frame's geometry and offsets).
     static void MetresToDrawnPixel(float x, float y, int& px, int& py);
+    // Pixels per metre of the plan being drawn: the page's while printing.
+    static float DrawnPixelsPerMetre();
     // A plan pixel back to plot-centred metres, as the plan view converts its logical pixels.
     static void PlanPixelToMetres(int px, int py, float& x, float& y);
     // Selects shared plan pen and brush by number, skipping one the current set lacks.

@@ -366,8 +366,7 @@ bool CPlanObject::IsInRect(float x1, float y1, float x2, float y2) {
 }
 
 void CPlanObject::PlanCircle(int& cx, int& cy, int& rx, int& rz) const {
-    const CVerdelDoc* doc = GetCurrentDocument();
-    const float scale = doc ? doc->m_fPixelsPerMetre : 0.0f;
+    const float scale = DrawnPixelsPerMetre();
     const rm::Vector p = GetPosition();
     MetresToDrawnPixel(p.x, p.z, cx, cy);
     rx = std::max(static_cast<int>(scale * m_size.x / 2), static_cast<int>(kMinRadiusPixels));

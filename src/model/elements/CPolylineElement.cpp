@@ -3,7 +3,6 @@
 #include "document/PlanDrawingObjects.h"
 #include "document/ProjectFileVersion.h"
 #include "elements/CElementState.h"
-#include "elements/PlanPrintFrame.h"
 
 #include <wx/dc.h>
 
@@ -123,12 +122,8 @@ void CPolylineElement::SaveHeightMode(projectfile::Lines& lines) const {
 }
 
 wxPoint CPolylineElement::PagePixel(CPointF point) {
-    if (g_planPrintFrame.printing) {
-        point.x += g_planPrintFrame.offsetX;
-        point.y += g_planPrintFrame.offsetY;
-    }
     wxPoint pixel;
-    MetresToPlanPixel(point.x, point.y, pixel.x, pixel.y);
+    MetresToDrawnPixel(point.x, point.y, pixel.x, pixel.y);
     return pixel;
 }
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 class wxDC;
+struct PlanPrintFrame;
 struct PlanViewport;
 
 class CPlanAids {
@@ -83,9 +84,9 @@ public:
     // The guide lines that show their marker squares for the cursor at `client`: those within
     // the tolerance while the cursor snapped with snapping to guide lines on.
     std::vector<size_t> MarkedGuideLines(wxPoint client, const PlanViewport& view) const;
-    // The complete dimension lines, logical pixels; `printer` takes the ticks and font from
-    // the device's resolution.
-    void DrawDimensionLines(wxDC& dc, const PlanViewport& view, bool printer = false);
+    // The complete dimension lines, logical pixels; on a printed `page` at the page's places,
+    // with ticks and font from the printer's resolution.
+    void DrawDimensionLines(wxDC& dc, const PlanViewport& view, const PlanPrintFrame* page = nullptr);
     // The dimension line being placed, from its first point to the cursor, client pixels.
     void DrawDimensionLineInProgress(wxDC& dc, const PlanViewport& view, wxPoint client);
 

@@ -1,6 +1,7 @@
 // Drawing of the guide lines and dimension lines of the plan aids.
 #include "planview/CPlanAids.h"
 
+#include "elements/PlanPrintFrame.h"
 #include "planview/DimensionLayout.h"
 #include "planview/PlanLineGeometry.h"
 #include "planview/PlanViewport.h"
@@ -130,24 +131,24 @@ void CPlanAids::DrawGuideLines(wxDC& dc, const PlanViewport& view, wxPoint clien
     }
 }
 
-void CPlanAids::DrawDimensionLines(wxDC& dc, const PlanViewport& view, bool printer) {
+void CPlanAids::DrawDimensionLines(wxDC& dc, const PlanViewport& view, const PlanPrintFrame* page) {
     if (m_dimensionLines.empty()) return;
     const wxColour colour = LineColour(view);
     dc.SetPen(wxPen(colour, view.IsDesignMode() ? 0 : 1));
     dc.SetBrush(wxBrush(colour));
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     DimensionStyle style;
-    if (printer) {
-        const wxSize ppi = dc.GetPPI();
-        style.across = ppi.x * 10 / 96;
-        style.down = ppi.y * 10 / 96;
-        style.fontHeight = static_cast<int>(std::lround(14.0 * ppi.y / 72.0));
+    if (page) {
+        // The printer's resolution, not the context's: a preview draws into a screen bitmap.
+        style.across = page->dpiX * 10 / 96;
+        style.down = page->dpiY * 10 / 96;
+        style.fontHeight = static_cast<int>(std::lround(14.0 * page->dpiY / 72.0));
     }
     style.dotRadius = 0.3 * style.across;
+    const auto pixel = [&](const CLinePoint& p) { return page ? page->CornerPixel(p.x, p.y) : view.TruncatedLogical(p.x, p.y); };
     for (const CLinePoints& line : m_dimensionLines) {
         if (!IsCompleteLine(line)) continue;
-        DrawDimension(dc, view.TruncatedLogical(line[0].x, line[0].y), view.TruncatedLogical(line[1].x, line[1].y),
-                      MetresBetween(line[0].x, line[0].y, line[1].x, line[1].y), style);
+        DrawDimension(dc, pixel(line[0]), pixel(line[1]), MetresBetween(line[0].x, line[0].y, line[1].x, line[1].y), style);
     }
 }
 

@@ -84,6 +84,7 @@ CVerdelView::CVerdelView(wxWindow* parent, CVerdelDoc* doc)
     BindViewCommands();
     BindHeightEditorCommands();
     BindElementCommands();
+    BindPrintCommands();
     MakeTools();
     // The camera marker shows the 3D window's camera while there is one.
     SetCameraSource([this](PlanCamera& camera) {

@@ -20,6 +20,7 @@
 #include "planview/CPlanOverlay.h"
 #include "planview/PlanCamera.h"
 #include "planview/PlanEditState.h"
+#include "planview/PlanPrintState.h"
 #include "planview/PlanTool.h"
 #include "planview/PlanViewport.h"
 
@@ -52,6 +53,8 @@ class CPlanLabel;
 class CPlanElement;
 class CPlanObject;
 class CPlotSizeDlg;
+struct PlanPrintFrame;
+struct PlanPrintJob;
 class CToolPalette;
 class CVerdelDoc;
 class wxDC;
@@ -156,16 +159,31 @@ public:
     const wxBitmap& GetComposedPlan() const { return m_planBitmap; }
     // The plan's pictures into `dc`; `area` is the part of the plan (logical pixels) that is
     // wanted, so per-pixel pictures are made only for it.
-    void DrawDesignPlan(wxDC& dc, const wxRect& area, bool printing = false);
+    // `page` is the printed page's frame (geometry, offsets, band); none on the screen.
+    void DrawDesignPlan(wxDC& dc, const wxRect& area, const PlanPrintFrame* page = nullptr);
     void DrawHeightMap(wxDC& dc, const wxRect& area);
-    void DrawBackgroundImage(wxDC& dc);
-    void DrawHeightPoints(wxDC& dc);
+    void DrawBackgroundImage(wxDC& dc, const PlanPrintFrame* page = nullptr);
+    void DrawHeightPoints(wxDC& dc, const PlanPrintFrame* page = nullptr);
     void DrawCameraMarker(wxDC& dc, const PlanCamera& camera);
     // The camera marker as it follows a drag, in client pixels.
     void AddCameraMarkerToOverlay(const PlanCamera& camera);
     static void BuildHeightColourRamp(plan::HeightColourRamp& ramp);
     // A segment in pixels widened to a width in metres.
     std::array<wxPoint, 4> ThickSegmentQuad(int x1, int y1, int x2, int y2, float widthMetres) const;
+
+    // Printing (CVerdelViewPrint.cpp). The print and preview commands ask for the print
+    // options first; PrintDocument (Ctrl+P, the preview's print button) prints with the state
+    // as the last options left it. False when nothing was printed or shown.
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    void OnFilePageSetup();
+    bool PrintDocument();
+    bool StartPrintPreview();
+    PlanPrintState& GetPrintState() { return m_printState; }
+    // A job's pages: the plan with its legend (page 1) or a page of the plant summary, and the
+    // header every plan page has. They draw into the page by the page's own geometry.
+    void PrintPlanPage(wxDC& dc, const PlanPrintJob& job, int page);
+    void PrintPageHeader(wxDC& dc, const PlanPrintJob& job, int page);
 
     // The feedback drawn over the plan. Change it, then UpdateOverlay.
     CPlanOverlay& GetOverlay() { return m_overlay; }
@@ -386,8 +404,12 @@ private:
     CPlanViewHost* MainFrame() const;
     void RunProjectSetup();
     void FillGrey(wxDC& dc);
-    void DrawMetreGrid(wxDC& dc);
-    void DrawContourDots(wxDC& dc, const wxRect& area);
+    void DrawMetreGrid(wxDC& dc, const PlanPrintFrame* page = nullptr);
+    void DrawContourDots(wxDC& dc, const wxRect& area, const PlanPrintFrame* page = nullptr);
+    // Plan metres (from the plot's corner) to pixels: the page's rule on a page, else the
+    // screen's; BandPixel keeps y inside the page's band.
+    wxPoint PlanPixel(const PlanPrintFrame* page, float x, float y) const;
+    wxPoint BandPixel(const PlanPrintFrame* page, float x, float y) const;
     void ClampGridArea();
     void ResetPlanAids();
     void ShowPlotArea();
@@ -434,6 +456,14 @@ private:
 
     // The menu commands of CVerdelViewCommands.cpp.
     void BindViewCommands();
+    // CVerdelViewPrint.cpp.
+    void BindPrintCommands();
+    bool RunPrintOptions();
+    // The full-screen 3D view into the print state's picture; false when there is none.
+    bool Take3DSnapshot();
+    // The screen's geometry with the window's scroll position and size, as a page needs it.
+    PlanGeometry ScreenGeometryForPrint() const;
+    PlanPrintState m_printState;
 
     // The context menu's own steps (CVerdelViewContextMenu.cpp, CVerdelViewGrowth.cpp).
     struct DesignMenuPoint {

@@ -4,6 +4,7 @@
 
 #include "document/CVerdelDoc.h"
 #include "document/PlanDrawingObjects.h"
+#include "elements/PlanPrintFrame.h"
 #include "platform/fs/Paths.h"
 #include "platform/text/Text.h"
 #include "resources/Folders.h"
@@ -47,26 +48,37 @@ void PutPixel(wxImage& image, int x, int y, const plan::Rgb& c) {
 
 void CVerdelView::BuildHeightColourRamp(plan::HeightColourRamp& ramp) { plan::BuildHeightColourRamp(ramp); }
 
-void CVerdelView::DrawMetreGrid(wxDC& dc) {
+wxPoint CVerdelView::PlanPixel(const PlanPrintFrame* page, float x, float y) const {
+    return page ? page->CornerPixel(x, y) : MetresToLogical(x, y);
+}
+
+wxPoint CVerdelView::BandPixel(const PlanPrintFrame* page, float x, float y) const {
+    wxPoint p = PlanPixel(page, x, y);
+    if (page) p.y = page->ClampToBand(p.y);
+    return p;
+}
+
+void CVerdelView::DrawMetreGrid(wxDC& dc, const PlanPrintFrame* page) {
     const CVerdelDoc* doc = GetDocument();
     const float w = doc->m_fPlotWidth;
     const float l = doc->m_fPlotLength;
-    const int step = plan::MetreGridStep(m_geometry.pixelsPerMetre);
+    const int step = plan::MetreGridStep(page ? page->geometry.pixelsPerMetre : m_geometry.pixelsPerMetre);
     dc.SetPen(g_planPens[1]);
-    for (float x : plan::MetreGridLines(w, step)) dc.DrawLine(MetresToLogical(x, 0), MetresToLogical(x, l));
-    for (float y : plan::MetreGridLines(l, step)) dc.DrawLine(MetresToLogical(0, y), MetresToLogical(w, y));
+    for (float x : plan::MetreGridLines(w, step)) dc.DrawLine(BandPixel(page, x, 0), BandPixel(page, x, l));
+    for (float y : plan::MetreGridLines(l, step)) dc.DrawLine(BandPixel(page, 0, y), BandPixel(page, w, y));
 }
 
-void CVerdelView::DrawDesignPlan(wxDC& dc, const wxRect& area, bool printing) {
+void CVerdelView::DrawDesignPlan(wxDC& dc, const wxRect& area, const PlanPrintFrame* page) {
     CVerdelDoc* doc = GetDocument();
     if (!doc || !doc->HasHeightGrid() || doc->m_bObjectsPending) return;
+    const bool printing = page != nullptr;
     const wxPen oldPen = dc.GetPen();
     dc.SetPen(g_planPens[1]);
-    if (m_nBackgroundShown) DrawBackgroundImage(dc);
-    if (!m_planAids.m_bGridShown) DrawMetreGrid(dc);
+    if (m_nBackgroundShown) DrawBackgroundImage(dc, page);
+    if (!m_planAids.m_bGridShown) DrawMetreGrid(dc, page);
     if (m_bContourLinesShown) {
-        DrawHeightPoints(dc);
-        DrawContourDots(dc, area);
+        DrawHeightPoints(dc, page);
+        DrawContourDots(dc, area, page);
     }
     if (m_nTool == kFlowerBedTool && m_constructionPoints.size() >= 2) {
         std::vector<wxPoint> outline;
@@ -97,10 +109,13 @@ void CVerdelView::DrawDesignPlan(wxDC& dc, const wxRect& area, bool printing) {
         PlanCamera camera;
         if (m_cameraSource && m_cameraSource(camera)) DrawCameraMarker(dc, camera);
         // The coordinate frames' axes and origin marker go here as the plan aids come.
+    } else if (!page->atScale) {
+        // The paint that draws them on the screen does not run for a page.
+        m_planAids.DrawDimensionLines(dc, GetAidsViewport(), page);
     }
 }
 
-void CVerdelView::DrawContourDots(wxDC& dc, const wxRect& area) {
+void CVerdelView::DrawContourDots(wxDC& dc, const wxRect& area, const PlanPrintFrame* page) {
     const CVerdelDoc* doc = GetDocument();
     if (doc->m_contourPoints.empty() || area.IsEmpty()) return;
     plan::HeightRange range;
@@ -113,7 +128,7 @@ void CVerdelView::DrawContourDots(wxDC& dc, const wxRect& area) {
     std::fill(alpha, alpha + static_cast<size_t>(area.width) * static_cast<size_t>(area.height), 0);
     bool any = false;
     for (const auto& p : doc->m_contourPoints) {
-        const wxPoint q = MetresToLogical(p.x, p.y) - area.GetTopLeft();
+        const wxPoint q = BandPixel(page, p.x, p.y) - area.GetTopLeft();
         if (q.x < 0 || q.y < 0 || q.x >= area.width || q.y >= area.height) continue;
         PutPixel(dots, q.x, q.y, m_ramp[static_cast<size_t>(plan::HeightColourIndex(p.height, range))]);
         dots.SetAlpha(q.x, q.y, 255);
@@ -155,7 +170,7 @@ void CVerdelView::DrawHeightMap(wxDC& dc, const wxRect& area) {
     DrawHeightPoints(dc);
 }
 
-void CVerdelView::DrawBackgroundImage(wxDC& dc) {
+void CVerdelView::DrawBackgroundImage(wxDC& dc, const PlanPrintFrame* page) {
     CVerdelDoc* doc = GetDocument();
     if (!doc) return;
     if (!doc->m_strBackgroundFile.empty() && !m_backgroundPicture.IsLoaded()) {
@@ -169,6 +184,18 @@ void CVerdelView::DrawBackgroundImage(wxDC& dc) {
     }
     if (!m_nBackgroundShown || !m_backgroundPicture.IsLoaded()) return;
     const wxSize picture(m_backgroundPicture.GetWidth(), m_backgroundPicture.GetHeight());
+    if (page) {
+        // A copy of its own for the page: the screen's scaled copy stays as it is.
+        const PlanGeometry& g = page->geometry;
+        const wxSize size = plan::BackgroundFitSize(picture, g.plotWidthPx, g.plotLengthPx, doc->m_fBackgroundScale);
+        CPicture scaled = m_backgroundPicture;
+        if (size.x <= 0 || size.y <= 0 || static_cast<long long>(size.x) * size.y > kMaxBackgroundPixels ||
+            !scaled.Stretch(size.x, size.y))
+            return;
+        const wxPoint centre = page->CornerPixel(doc->m_fPlotWidth / 2, doc->m_fPlotLength / 2);
+        scaled.Draw(dc, centre.x - size.x / 2, centre.y - size.y / 2);
+        return;
+    }
     const wxSize wanted = plan::BackgroundFitSize(picture, m_geometry.plotWidthPx, m_geometry.plotLengthPx,
                                                   doc->m_fBackgroundScale);
     if (GetScaledBackgroundSize() != wanted) {
@@ -186,7 +213,7 @@ void CVerdelView::DrawBackgroundImage(wxDC& dc) {
     m_backgroundScaled.Draw(dc, centre.x - wanted.x / 2, centre.y - wanted.y / 2);
 }
 
-void CVerdelView::DrawHeightPoints(wxDC& dc) {
+void CVerdelView::DrawHeightPoints(wxDC& dc, const PlanPrintFrame* page) {
     CVerdelDoc* doc = GetDocument();
     if (!doc || doc->m_heightPoints.empty()) return;
     const wxFont oldFont = dc.GetFont();
@@ -198,8 +225,8 @@ void CVerdelView::DrawHeightPoints(wxDC& dc) {
     dc.SetBrush(*wxBLACK_BRUSH);
 
     const auto place = [&](const HeightPoint& p) {
-        return MetresToLogical(static_cast<float>(p.nodeX) * doc->m_fCellWidth,
-                               static_cast<float>(p.nodeY) * doc->m_fCellLength);
+        return BandPixel(page, static_cast<float>(p.nodeX) * doc->m_fCellWidth,
+                         static_cast<float>(p.nodeY) * doc->m_fCellLength);
     };
     const int r = kHeightPointRadius;
     wxPoint pen;

@@ -53,6 +53,8 @@ public:
     // The hardware switch changed: a new project is posted; `takeBack` runs if its save
     // prompt is cancelled.
     virtual void PostNewForHardwareSwitch(std::function<void()> takeBack) = 0;
+    // The full-screen 3D layout on when it is off, off when it is on.
+    virtual void ToggleFullScreen3D() = 0;
 };
 
 // The application object: the files named at the start or handed over by a later start.

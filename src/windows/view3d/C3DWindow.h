@@ -15,6 +15,8 @@
 #include "view3d/C3DViewState.h"
 #include "view3d/CD3DRMWindow.h"
 
+#include <wx/image.h>
+
 class C3DHostDlg;
 class CPlanObject;
 class CSkyDome;
@@ -65,6 +67,8 @@ public:
     // The 3D view as a 24-bit BMP with the caption at the top left; false, with no file
     // written or changed, when the picture cannot be taken or the file cannot be written.
     bool SaveSnapshot(const wxString& path);
+    // The same picture in memory (a print takes it so); not Ok when it cannot be taken.
+    wxImage TakeSnapshot();
 
     // What the control panel changes in the scene.
     // The ambient light at `level` grey; the sky darkens with it below daylight.

@@ -1,4 +1,4 @@
-// The 3D view as a BMP file: the rendered frame as the device holds it, with the program's
+// The 3D view as a picture in memory or a BMP file: the rendered frame as the device holds it, with the program's
 // caption written over its top left corner.
 #include "view3d/C3DWindow.h"
 
@@ -38,13 +38,19 @@ bool MayWrite(const std::filesystem::path& target) {
 
 }  // namespace
 
-bool C3DWindow::SaveSnapshot(const wxString& path) {
+wxImage C3DWindow::TakeSnapshot() {
     const rm::DevicePtr& device = Manager().GetDevice();
-    if (!device || path.empty()) return false;
+    if (!device) return wxImage();
     Render0();
     wxImage image = device->ReadImage();
+    if (image.IsOk()) WriteCaption(image);
+    return image;
+}
+
+bool C3DWindow::SaveSnapshot(const wxString& path) {
+    if (path.empty()) return false;
+    const wxImage image = TakeSnapshot();
     if (!image.IsOk()) return false;
-    WriteCaption(image);
     const imagecodec::Block block = imagecodec::FromImage(image);
     if (block.empty()) return false;
     const std::filesystem::path target(path.utf8_string());
