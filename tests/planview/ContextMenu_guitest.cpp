@@ -8,14 +8,14 @@
 #include "app/CMainFrame.h"
 #include "app/CVerdelApp.h"
 #include "catalogue/CPlantCatalog.h"
-#include "catalogue/CPlantPropertiesDlg.h"
+#include "plants/CPlantPropertiesDlg.h"
 #include "catalogue/PlantRecord.h"
 #include "document/CPlanLabel.h"
 #include "document/CUndoRecord.h"
 #include "document/CVerdelDoc.h"
 #include "document/ScenePointers.h"
-#include "elements/CBedPlantingDlg.h"
-#include "elements/CBedRotateDlg.h"
+#include "planview/CBedPlantingDlg.h"
+#include "planview/CBedRotateDlg.h"
 #include "elements/CFence.h"
 #include "elements/CFlowerBed.h"
 #include "elements/CPlanObject.h"
@@ -212,7 +212,7 @@ TEST_F(ContextMenus, EveryCommandActsOnTheElementUnderTheMenu) {
     aids.AddDimensionLinePoint(1, 40, 32, kDimensionLine);
     view->Refresh();
     Pump(50);
-    const std::vector<CPointF> outline = bed->m_outline;
+    const std::vector<CPointF> outline = bed->GetOutline();
     const rm::Vector houseSize = house->GetSize();
     std::vector<wxString> items;  // of the menu the row opened
 
@@ -263,13 +263,13 @@ TEST_F(ContextMenus, EveryCommandActsOnTheElementUnderTheMenu) {
          }},
         {"bed, turn", {-17, -5}, "Obróć", kUndoBedRotation, true,
          Ok<CBedRotateDlg>([](CBedRotateDlg& d) { d.m_dAngle = 30.0; }), [&] {
-             EXPECT_NE(bed->m_outline, outline);
+             EXPECT_NE(bed->GetOutline(), outline);
              EXPECT_DOUBLE_EQ(bed->m_dLastRotation, -30.0);
              doc->m_undo.Undo();
-             ASSERT_EQ(bed->m_outline.size(), outline.size());
+             ASSERT_EQ(bed->GetOutline().size(), outline.size());
              for (size_t i = 0; i < outline.size(); ++i) {
-                 EXPECT_NEAR(bed->m_outline[i].x, outline[i].x, 1e-4f);
-                 EXPECT_NEAR(bed->m_outline[i].y, outline[i].y, 1e-4f);
+                 EXPECT_NEAR(bed->GetOutline()[i].x, outline[i].x, 1e-4f);
+                 EXPECT_NEAR(bed->GetOutline()[i].y, outline[i].y, 1e-4f);
              }
          }},
         {"bed, properties", {-17, -5}, "Właściwości", 0, false, {}, [&] {
@@ -477,7 +477,7 @@ TEST_F(ContextMenus, ABedCopiedInOneProjectIsPastedIntoTheNextWithItsPlantsAndAs
         const rm::Vector p = dynamic_cast<CPlanObject*>(source->m_plants.GetAt(i))->GetPosition();
         places.emplace_back(p.x, p.z);
     }
-    const CPointFArray outline = source->m_outline;
+    const CPointFArray outline = source->GetOutline();
     ASSERT_TRUE(Has(Choose(At(-3, -1), "Kopiuj"), "Kopiuj"));
 
     // The next project: the clipboard keeps the bed.
@@ -499,13 +499,13 @@ TEST_F(ContextMenus, ABedCopiedInOneProjectIsPastedIntoTheNextWithItsPlantsAndAs
     EXPECT_TRUE(doc->IsModified());
     // The same shape moved by the click's offset from the copy point (both as the plan's
     // pixels give them), the same settings.
-    ASSERT_EQ(pasted->m_outline.size(), outline.size());
-    const float dx = pasted->m_outline[0].x - outline[0].x, dz = pasted->m_outline[0].y - outline[0].y;
+    ASSERT_EQ(pasted->GetOutline().size(), outline.size());
+    const float dx = pasted->GetOutline()[0].x - outline[0].x, dz = pasted->GetOutline()[0].y - outline[0].y;
     EXPECT_NEAR(dx, 13.0f, 0.2f);
     EXPECT_NEAR(dz, 9.0f, 0.2f);
     for (size_t i = 0; i < outline.size(); ++i) {
-        EXPECT_NEAR(pasted->m_outline[i].x, outline[i].x + dx, 1e-4f);
-        EXPECT_NEAR(pasted->m_outline[i].y, outline[i].y + dz, 1e-4f);
+        EXPECT_NEAR(pasted->GetOutline()[i].x, outline[i].x + dx, 1e-4f);
+        EXPECT_NEAR(pasted->GetOutline()[i].y, outline[i].y + dz, 1e-4f);
     }
     EXPECT_EQ(pasted->m_strGroundTexture, "zwir01.jpg");
     EXPECT_EQ(pasted->m_nGrowth, 70);

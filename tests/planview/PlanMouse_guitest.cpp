@@ -284,7 +284,6 @@ TEST_F(PlanMouse, TheLocalFrameIsMovedByItsOriginAndTurnedByItsAxisTips) {
     view->OnLButtonDown(plansel::kLeftButton, oldTip.x, oldTip.y);
     EXPECT_FALSE(view->m_edit.axisTipDrag);
     view->OnLButtonUp(0, oldTip.x, oldTip.y);
-    view->GetToolHooks() = PlanToolHooks();
 }
 
 // A guide or dimension line drawn with the mouse is part of the project: each point added

@@ -105,7 +105,7 @@ BedData FromBed(const CFlowerBed& bed, CPointF reference) {
     data.groundTexture = bed.m_strGroundTexture;
     data.winterTexture = bed.m_strWinterTexture;
     data.seasonalPictures = bed.GetSeasonTexturesFlag() != 0;
-    data.corners = bed.m_outline;
+    data.corners = bed.GetOutline();
     for (int i = 0; i < bed.m_plants.GetCount(); ++i) {
         if (const auto* plant = dynamic_cast<const CPlanObject*>(bed.m_plants.GetAt(i))) {
             const rm::Vector p = plant->GetPosition();

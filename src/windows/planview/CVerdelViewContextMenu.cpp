@@ -7,7 +7,7 @@
 #include "document/CPlanLabel.h"
 #include "document/CUndoRecord.h"
 #include "document/CVerdelDoc.h"
-#include "elements/CBedRotateDlg.h"
+#include "planview/CBedRotateDlg.h"
 #include "elements/CFlowerBed.h"
 #include "elements/CPlanObject.h"
 #include "planview/BedClipboard.h"
@@ -268,7 +268,7 @@ CFlowerBed* CVerdelView::PasteFlowerBed(CPointF at) {
     bed->m_bSelected = false;
     bed->m_species.m_bSeasonalPictures = data.seasonalPictures ? 1 : 0;
     bed->SetDocument(doc);
-    for (const CPointF& corner : data.corners) bed->m_outline.emplace_back(corner.x + dx, corner.y + dz);
+    for (const CPointF& corner : data.corners) bed->AddPoint(CPointF(corner.x + dx, corner.y + dz));
     std::map<int, PlantRecord> records;
     for (const bedclip::PlantSpot& spot : data.plants) {
         auto found = records.find(spot.speciesId);

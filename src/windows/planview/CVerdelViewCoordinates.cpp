@@ -16,14 +16,7 @@
 
 namespace {
 
-// The slot of the last picked element of a kind in the edit state: fence, wall, road.
-int VertexSlot(int kind) { return kind == kKindFence ? 0 : kind == kKindWall ? 1 : kind == kKindRoad ? 2 : -1; }
-
-bool InList(const CElementList& elements, const CPlanElement* element) {
-    for (int i = 0; i < elements.GetCount(); ++i)
-        if (elements.GetAt(i) == element) return true;
-    return false;
-}
+bool HasVertices(int kind) { return kind == kKindFence || kind == kKindWall || kind == kKindRoad; }
 
 }  // namespace
 
@@ -43,12 +36,11 @@ void CVerdelView::MoveSelectedTo(CPlanElement& element, const CPointF& target, C
         doc->SetModifiedFlag(true);
         return;
     }
-    const int slot = VertexSlot(element.m_nKind);
-    if (slot < 0) return;
+    if (!HasVertices(element.m_nKind)) return;
     // The road, wall or fence last picked, by its selected vertex; one that has gone since
     // moves nothing.
-    CPlanElement* picked = m_edit.vertexElement[static_cast<size_t>(slot)];
-    auto* polyline = picked && InList(doc->m_elements, picked) ? dynamic_cast<CPolylineElement*>(picked) : nullptr;
+    CPlanElement* picked = doc->m_elements.FindById(m_edit.vertexElementId);
+    auto* polyline = picked && picked->m_nKind == element.m_nKind ? dynamic_cast<CPolylineElement*>(picked) : nullptr;
     const int vertex = polyline ? polyline->GetSelectedVertex() : -1;
     if (vertex < 0 || static_cast<size_t>(vertex) >= polyline->GetPointCount()) return;
     const CPointF old = polyline->GetPoints()[static_cast<size_t>(vertex)];

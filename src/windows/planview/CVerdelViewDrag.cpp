@@ -237,7 +237,7 @@ void CVerdelView::ReleaseBed() {
     float dx = moved.front().x - first.x, dz = moved.front().y - first.y;
     bed->MovePlants(dx, dz);
     bed->Remove3D();
-    bed->m_outline = moved;
+    bed->SetPoints(moved);
     // Snapped, the bed moves whole (no corner of an earlier vertex drag), its plants with it.
     SnapDropped(*bed, -1);
     const CPointF snapped = bed->GetOutline().front();

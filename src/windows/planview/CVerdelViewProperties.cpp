@@ -2,8 +2,8 @@
 // and what their OK changes.
 #include "planview/CVerdelView.h"
 
-#include "catalogue/CPlantPropertiesDlg.h"
-#include "catalogue/CPlantPropertiesTarget.h"
+#include "plants/CPlantPropertiesDlg.h"
+#include "plants/CPlantPropertiesTarget.h"
 #include "document/CUndoRecord.h"
 #include "document/CVerdelDoc.h"
 #include "elements/CFence.h"
