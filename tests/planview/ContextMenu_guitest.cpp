@@ -388,7 +388,7 @@ TEST_F(ContextMenus, ARealRightClickOpensTheMenuAtThePlantAndItsItemIsClicked) {
     wxUIActionSimulator sim;
     wxPoint menuCorner;
     std::vector<wxString> seen;
-    bool clicked = false;
+    bool clicked = false, shownOnScreen = false;
     // Acts from the menu's own loop: the picture of the open menu, then a real click on an item.
     class Script : public wxTimer {
     public:
@@ -397,16 +397,15 @@ TEST_F(ContextMenus, ARealRightClickOpensTheMenuAtThePlantAndItsItemIsClicked) {
             if (step && step()) Stop();
         }
     } script;
-    int ticks = 0;
+    int ticks = 0, shownTicks = 0;
     script.step = [&] {
         CPopupMenuWnd* menu = CPopupMenuWnd::TopShown();
         if (!menu || !menu->GetWindow()) return ++ticks > 500;
-        if (++ticks < 5) return false;  // painted first
+        ++shownTicks;
         wxWindow* window = menu->GetWindow();
         window->Update();
         menuCorner = window->GetScreenPosition();
-        for (const PopupMenuItem& item : menu->GetItems()) seen.push_back(item.text);
-        // The menu over the plan around it.
+        // The menu over the plan around it, once the screen shows it: its grey beside the title.
         const wxRect area(menuCorner.x - 160, menuCorner.y - 90, window->GetSize().x + 320, window->GetSize().y + 180);
         wxBitmap shot(area.GetSize(), 24);
         {
@@ -414,7 +413,12 @@ TEST_F(ContextMenus, ARealRightClickOpensTheMenuAtThePlantAndItsItemIsClicked) {
             wxScreenDC screenDc;
             picture.Blit(0, 0, area.width, area.height, &screenDc, area.x, area.y);
         }
-        shot.SaveFile(HORTIVO_BINARY_DIR "/context-menu.png", wxBITMAP_TYPE_PNG);
+        const wxImage image = shot.ConvertToImage();
+        const wxPoint besideTitle(160 + window->GetSize().x - 8, 90 + 10);
+        shownOnScreen = image.GetRed(besideTitle.x, besideTitle.y) == 180 && image.GetBlue(besideTitle.x, besideTitle.y) == 180;
+        if (!shownOnScreen && shownTicks < 200) return false;
+        image.SaveFile(HORTIVO_BINARY_DIR "/context-menu.png", wxBITMAP_TYPE_PNG);
+        for (const PopupMenuItem& item : menu->GetItems()) seen.push_back(item.text);
         for (const PopupMenuItem& item : menu->GetItems())
             if (item.text == U("Zablokuj")) {
                 sim.MouseMove(window->ClientToScreen(wxPoint(40, item.top + 8)));
@@ -423,6 +427,10 @@ TEST_F(ContextMenus, ARealRightClickOpensTheMenuAtThePlantAndItsItemIsClicked) {
             }
         return true;
     };
+    // The first popup menu of a process is not seen on the screen (a capture finds only the
+    // plan under it, while the menu takes the clicks); every later one is. One menu opened and
+    // closed first, until that is found out.
+    Choose(At(20, -20), "");
     script.Start(10);
     sim.MouseMove(screen);
     Pump(50);
@@ -434,6 +442,7 @@ TEST_F(ContextMenus, ARealRightClickOpensTheMenuAtThePlantAndItsItemIsClicked) {
     // The menu opened where the pointer was.
     EXPECT_LE(std::abs(menuCorner.x - screen.x), 2);
     EXPECT_LE(std::abs(menuCorner.y - screen.y), 2);
+    EXPECT_TRUE(shownOnScreen);
     EXPECT_TRUE(clicked);
     EXPECT_TRUE(plant->IsLocked());
     EXPECT_EQ(CPopupMenuWnd::TopShown(), nullptr);

@@ -21,7 +21,6 @@
 #include <wx/utils.h>
 
 #include <map>
-#include <optional>
 
 namespace {
 
@@ -154,8 +153,7 @@ void CVerdelView::RunDesignCommand(int command, const DesignMenuPoint& at) {
 
 std::vector<CPlanElement*> CVerdelView::MenuTargets(CPlanElement& element) const {
     if (!element.IsSelected()) return {&element};
-    std::vector<CPlanElement*> targets = GetDocument()->m_elements.GetSelected();
-    return targets;
+    return GetDocument()->m_elements.GetSelected();
 }
 
 void CVerdelView::DeleteFromMenu(CPlanElement& element) {
