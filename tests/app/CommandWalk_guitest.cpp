@@ -1,8 +1,8 @@
 // A walk over every menu item and toolbar button of the running program's main window, as it
 // stands when the walk runs (items added later are walked too): in a state where every rule
-// allows it (a project with a selected plant, an undo step and a background picture), each
-// item is enabled, and then something handles its command. Only the commands whose parts are
-// still to come are grey; they are named here, and they too must be handled once enabled.
+// allows it (a project with two selected plants, an undo step and a background picture), each
+// item is enabled, and then something handles its command. Only the commands whose own rule
+// greys them in that state may be grey; they are named here.
 #include "catalogue/CPlantCatalog.h"
 #include "catalogue/PlantRecord.h"
 #include "elements/CPlanObject.h"
@@ -22,6 +22,7 @@
 #include <wx/modalhook.h>
 #include <wx/toolbar.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -33,12 +34,10 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::Pump;
 
-// Commands whose parts are not in the program yet: printing, the two modes of the plan, and
-// grouping. Grey until then.
-const std::set<int> kLeftToComingParts = {
-    ids::ID_FILE_PRINT,    ids::ID_FILE_PRINT_PREVIEW, ids::ID_FILE_PAGE_SETUP,
-    ids::ID_MODE_HEIGHT_EDITOR, ids::ID_MODE_DESIGN,  ids::ID_EDIT_GROUP, ids::ID_EDIT_UNGROUP,
-};
+// Commands that their own rule greys in the walk's state: the mode the plan is already in, and
+// ungrouping while nothing selected is grouped (grouping itself is walked before it and may
+// leave a group).
+const std::set<int> kGreyByTheirRule = {ids::ID_MODE_DESIGN, ids::ID_EDIT_UNGROUP};
 
 // Every dialog the walk opens is closed at once, as if cancelled.
 class CancelEveryDialog : public wxModalDialogHook {
@@ -74,15 +73,20 @@ protected:
         if (!frame->GetToolBar()->IsShown()) frame->GetToolBar()->Show();
         if (!frame->GetStatusBar()->IsShown()) frame->GetStatusBar()->Show();
         frame->SendSizeEvent();
-        if (!m_plant || !m_plant->m_bActive) {
-            PlantRecord record;
-            ASSERT_TRUE(g_plantCatalog.ReadRecordAt(g_plantCatalog.FindIndex(10), record));
-            m_plant = view->Get3DWindow()->AddPlant(record, 2, 3);
-            ASSERT_NE(m_plant, nullptr);
+        // Two selected plants, so that grouping has something to group.
+        for (size_t i = 0; i < m_plants.size(); ++i) {
+            if (!m_plants[i] || !m_plants[i]->m_bActive) {
+                PlantRecord record;
+                ASSERT_TRUE(g_plantCatalog.ReadRecordAt(g_plantCatalog.FindIndex(10), record));
+                m_plants[i] = view->Get3DWindow()->AddPlant(record, 2 + 3.0f * i, 3);
+                ASSERT_NE(m_plants[i], nullptr);
+            }
+            m_plants[i]->Select(true);
         }
-        m_plant->Select(true);
         if (doc->m_undo.IsEmpty()) doc->AddLabel("ścieżka", 1, 1);
-        if (!view->HasBackgroundPicture()) ASSERT_TRUE(view->SetBackgroundImage(wxString::FromUTF8((dir / "tlo.bmp").string())));
+        if (!view->HasBackgroundPicture()) {
+            ASSERT_TRUE(view->SetBackgroundImage(wxString::FromUTF8((dir / "tlo.bmp").string())));
+        }
         // Whatever asks to save first is answered Cancel: nothing is closed or replaced.
         doc->SetModifiedFlag(true);
         Pump(20);
@@ -95,8 +99,11 @@ protected:
             for (wxMenuItem* item : menu->GetMenuItems()) {
                 if (item->IsSeparator()) continue;
                 const wxString here = path + " > " + item->GetItemLabelText();
-                if (item->IsSubMenu()) walk(item->GetSubMenu(), here);
-                else items.emplace(item->GetId(), here);
+                if (item->IsSubMenu()) {
+                    walk(item->GetSubMenu(), here);
+                } else {
+                    items.emplace(item->GetId(), here);
+                }
             }
         };
         wxMenuBar* mb = frame->GetMenuBar();
@@ -116,24 +123,22 @@ protected:
     }
 
     testing_support::TempDir dir;
-    CPlanObject* m_plant = nullptr;
+    std::array<CPlanObject*, 2> m_plants{};
     wxString m_textures;
 };
 
-TEST_F(CommandWalk, EveryMenuItemAndToolbarButtonIsHandledOrGreyForAComingPart) {
+TEST_F(CommandWalk, EveryMenuItemAndToolbarButtonIsHandled) {
     CancelEveryDialog cancel;
     cancel.Register();
     ui::MessageCapture messages(wxCANCEL);
     const std::map<int, wxString> items = Items();
     ASSERT_GT(items.size(), 30u);
-    std::set<int> grey;
     for (const auto& [id, where] : items) {
         SCOPED_TRACE(where.utf8_string());
         EveryRuleAllows();
         if (HasFatalFailure()) break;
         if (!Enabled(id)) {
-            grey.insert(id);
-            EXPECT_TRUE(kLeftToComingParts.count(id)) << "grey with nothing to wait for: " << id;
+            EXPECT_TRUE(kGreyByTheirRule.count(id)) << "grey where its rule allows it: " << id;
             continue;
         }
         EXPECT_TRUE(testing_support::SendCommand(*frame, id)) << "nothing handles " << id;
@@ -142,11 +147,8 @@ TEST_F(CommandWalk, EveryMenuItemAndToolbarButtonIsHandledOrGreyForAComingPart) 
         ASSERT_TRUE(wxGetApp().GetMainFrame()) << "the walk closed the window at " << id;
     }
     cancel.Unregister();
-    // The commands left to other parts are in the menus, so they are really walked.
-    for (int id : kLeftToComingParts) EXPECT_TRUE(items.count(id)) << id;
-    std::string greyList;
-    for (int id : grey) greyList += std::to_string(id) + " ";
-    std::printf("grey, waiting for their parts: %s\n", greyList.c_str());
+    // The commands greyed by their rule are in the menus, so they are really walked.
+    for (int id : kGreyByTheirRule) EXPECT_TRUE(items.count(id)) << id;
 }
 
 }  // namespace

@@ -464,10 +464,12 @@ TEST_F(ContextMenus, TheRightButtonEndsADrawingToolWithoutAMenu) {
         EXPECT_TRUE(Has(items, "Wklej"));
         EXPECT_FALSE(Has(items, "Usuń"));
     }
-    // The height editor shows none of the design menu.
+    // The height editor shows its own menu, none of the design menu.
     view->m_nMode = 0;
     view->m_nTool = kHeightLineTool;
-    EXPECT_TRUE(Choose(At(5, 5), "").empty());
+    const std::vector<wxString> heightItems = Choose(At(5, 5), "");
+    EXPECT_FALSE(Has(heightItems, "Tryb projektowania"));
+    EXPECT_FALSE(Has(heightItems, "Wklej"));
     view->m_nMode = 1;
     view->m_nTool = kSelectTool;
 }

@@ -39,7 +39,7 @@ void CVerdelView::MoveSelectedTo(CPlanElement& element, const CPointF& target, C
     if (!HasVertices(element.m_nKind)) return;
     // The road, wall or fence last picked, by its selected vertex; one that has gone since
     // moves nothing.
-    CPlanElement* picked = doc->m_elements.FindById(m_edit.vertexElementId);
+    CPlanElement* picked = doc->m_elements.FindById(m_edit.pickedPolylineId);
     auto* polyline = picked && picked->m_nKind == element.m_nKind ? dynamic_cast<CPolylineElement*>(picked) : nullptr;
     const int vertex = polyline ? polyline->GetSelectedVertex() : -1;
     if (vertex < 0 || static_cast<size_t>(vertex) >= polyline->GetPointCount()) return;

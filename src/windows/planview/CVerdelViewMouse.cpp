@@ -288,8 +288,8 @@ bool CVerdelView::OnElementPress(CPlanElement& picked, int x, int y) {
         case kKindWall:
         case kKindRoad: {
             picked.Select(true);
-            const int slot = picked.m_nKind == kKindFence ? 0 : picked.m_nKind == kKindWall ? 1 : 2;
             m_edit.vertexElementId = picked.GetId();
+            m_edit.pickedPolylineId = picked.GetId();
             auto* polyline = dynamic_cast<CPolylineElement*>(&picked);
             if (!polyline) return false;
             const CPointFArray& vertices = polyline->GetPoints();
@@ -305,8 +305,9 @@ bool CVerdelView::OnElementPress(CPlanElement& picked, int x, int y) {
                 const wxPoint c = MetresToClient(halfW + v.x, halfL + v.y);
                 if (!plansel::InVertexGrip(wxPoint(x, y), c)) continue;
                 m_edit.vertexLineFrom = m_edit.vertexLineTo = c;
-                static constexpr int kStates[3] = {kDragFenceVertex, kDragWallVertex, kDragRoadVertex};
-                m_nDragState = kStates[slot];
+                m_nDragState = picked.m_nKind == kKindFence  ? kDragFenceVertex
+                               : picked.m_nKind == kKindWall ? kDragWallVertex
+                                                             : kDragRoadVertex;
                 m_edit.vertexIndex = static_cast<int>(i);
                 polyline->SelectVertex(m_edit.vertexIndex);
                 ShowPositionOnBar(halfW + v.x, halfL + v.y);

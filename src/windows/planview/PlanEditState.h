@@ -23,6 +23,7 @@ struct PlanEditState {
     int draggedObjectId = 0;                // the plant or model dragged
     wxRect objectPixelRect;                 // the dragged object's extent at the press
     int vertexElementId = 0;                // the fence, wall, hedge or road whose vertex moves
+    int pickedPolylineId = 0;               // the fence, wall or road last picked; typed coordinates move its vertex
     int vertexIndex = 0;
     wxPoint vertexLineFrom, vertexLineTo;   // the vertex drag's line: its old place to the mouse
     int draggedBedId = 0;
