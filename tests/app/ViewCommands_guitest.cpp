@@ -4,6 +4,7 @@
 // camera fly-through.
 #include "catalogue/CPlantCatalog.h"
 #include "catalogue/PlantRecord.h"
+#include "controls/CFlatIconButton.h"
 #include "controls/CPercentProgressCtrl.h"
 #include "document/BackgroundFolder.h"
 #include "document/CPlanLabel.h"
@@ -553,13 +554,25 @@ TEST_F(ViewCommands, ResetEmptiesUndoDropsThePanelsAndPicturesAndThenWaitsForThe
 
 // --- the camera fly-through ----------------------------------------------------------------------
 
-TEST_F(ViewCommands, FlyThroughOpensFromItsCommand) {
+TEST_F(ViewCommands, FlyThroughOpensFromItsCommandAndThe3DPanelsButton) {
     CCameraPathDlg& flight = view->Get3DProjectWindows().CameraPath();
     ASSERT_FALSE(flight.IsCreated());
     EXPECT_TRUE(Command(ids::ID_CAMERA_PATH));
     EXPECT_TRUE(flight.IsCreated());
     // Open already: the same window.
     EXPECT_TRUE(Command(ids::ID_CAMERA_PATH));
+    EXPECT_TRUE(flight.IsCreated());
+    flight.DestroyWindow();
+    ASSERT_FALSE(flight.IsCreated());
+
+    // The user's way to it: the 3D panel's button.
+    ASSERT_NE(Panel(), nullptr);
+    CFlatIconButton* button = Panel()->FlatButton(C3DControlPanel::kCameraPath);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetToolTipText(), wxString::FromUTF8("Przelot kamery"));
+    wxCommandEvent click(wxEVT_BUTTON, C3DControlPanel::kCameraPath);
+    click.SetEventObject(button);
+    button->ProcessWindowEvent(click);
     EXPECT_TRUE(flight.IsCreated());
 }
 

@@ -48,6 +48,7 @@ constexpr Entry kStrings[] = {
     {1070, "Ustawienia mgły"},
     {1071, "Rząd roślin"},
     {1072, "Dzień/Noc"},
+    {1073, "Przelot kamery"},
     {1079, "Selekcja grupy obiektów"},
     {1081, "Spray"},
     {1091, "Tekstura podłoża"},

@@ -361,6 +361,7 @@ void CVerdelView::RunProjectSetup() {
         if (CPlanViewHost* frame = MainFrame(); frame && frame->GetToolView()) {
             C3DControlPanel::Hooks hooks;
             hooks.selectLandscapeTool = [this] { StartLandscapeTool(); };
+            hooks.openCameraPath = [this] { m_p3DProjectWindows->OpenCameraPath(this); };
             hooks.updatePaletteButtons = [this] { UpdatePaletteButtons(); };
             const auto palette = [this](wxWindow* parent) -> wxWindow* { return new CToolPalette(parent, *this); };
             const auto coordinates = [this](wxWindow* parent) -> wxWindow* { return new CCoordinatesBar(parent, *this); };

@@ -39,8 +39,8 @@ struct FlatButtonDef {
     int icon;
 };
 // In the order of the panel's row; sky drift and terrain display show their first icon here.
-constexpr FlatButtonDef kFlatButtons[7] = {{1091, 222}, {1092, 221}, {1067, 223}, {1068, 225},
-                                        {1069, 372}, {1070, 371}, {1072, 373}};
+constexpr FlatButtonDef kFlatButtons[8] = {{1091, 222}, {1092, 221}, {1067, 223}, {1068, 225},
+                                        {1069, 372}, {1070, 371}, {1072, 373}, {1073, 374}};
 
 void SetTip(wxWindow* window, int id) {
     const wxString tip = res::LoadString(id);
@@ -154,6 +154,10 @@ void C3DControlPanel::BuildControls() {
     FlatButton(kLandscapes)->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnLandscapes(); });
     FlatButton(kFogSettings)->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnFogSettings(); });
     FlatButton(kDayNight)->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDayNight(); });
+    // The camera fly-through window has no menu item: this is the way to it.
+    FlatButton(kCameraPath)->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        if (m_hooks.openCameraPath) m_hooks.openCameraPath();
+    });
 
     m_pFog = new wxCheckBox(settingsBox, kFog, U("Mgła"));
     m_pFog->SetValue(m_state.bFog);

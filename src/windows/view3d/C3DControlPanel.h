@@ -36,6 +36,7 @@ public:
         kLandscapes = 1069,
         kFogSettings = 1070,
         kDayNight = 1072,
+        kCameraPath = 1073,
         kGroundTextures = 1091,
         kSkyPicture = 1092,
         kEyeLevel = 1095,
@@ -56,6 +57,7 @@ public:
         std::function<bool(wxWindow* parent, wxString& inner, wxString& outer)> chooseGroundTextures;
         std::function<bool(wxWindow* parent, int& skyId)> chooseSkyPicture;
         std::function<void()> selectLandscapeTool;
+        std::function<void()> openCameraPath;
         std::function<void()> updatePaletteButtons;
     };
 
@@ -117,5 +119,5 @@ private:
     wxTextCtrl* m_pAngleField = nullptr;
     wxSlider* m_pLight = nullptr;
     wxStaticText* m_pLightLabel = nullptr;
-    std::array<CFlatIconButton*, 7> m_flat{};
+    std::array<CFlatIconButton*, 8> m_flat{};
 };

@@ -79,6 +79,15 @@ void Draw(wxDC& dc, int id) {
               { const wxPoint hill[3] = {{0, 14}, {6, 4}, {15, 14}}; dc.DrawPolygon(3, hill); } break;        // landscapes
     case 373: dc.SetBrush(wxBrush(wxColour(250, 200, 40))); dc.SetPen(*wxTRANSPARENT_PEN); dc.DrawCircle(6, 8, 5);
               dc.SetBrush(wxBrush(wxColour(40, 40, 90))); dc.DrawCircle(11, 8, 4); break;                     // day/night
+    case 374: {  // the camera's flight: a path of key frames ending in an arrow
+        dc.SetPen(blue);
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        const wxPoint path[4] = {{2, 13}, {5, 6}, {9, 10}, {13, 3}};
+        dc.DrawLines(4, path);
+        dc.SetBrush(wxBrush(wxColour(90, 110, 160)));
+        for (const wxPoint& p : path) dc.DrawRectangle(p.x - 1, p.y - 1, 3, 3);
+        break;
+    }
     case 174: case 175: {  // narrow and wide view angle
         dc.SetPen(dark);
         const int spread = id == 175 ? 6 : 2;
