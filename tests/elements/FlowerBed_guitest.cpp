@@ -325,12 +325,14 @@ TEST_F(FlowerBeds, ThePlantingWindowPlantsABedWithSpeciesSpacingAndSeasonPicture
 }
 
 TEST_F(FlowerBeds, ANewBedIsDroppedByItsIdOnCancel) {
-    // As the bed tool leaves it: the bed appended, the tool still on, the window showing.
+    // As the bed tool leaves it: the bed appended, the tool still on, the window showing it as
+    // a new bed.
     CFlowerBed* bed = NewBed(kGridOutline, CFlowerBed::kGridPlanting);
     const int id = bed->GetId();
     view->m_nTool = 1;
     CBedPlantingDlg& window = view->GetBedPlantingDlg();
     window.m_nBedId = id;
+    window.m_bNewBed = true;
     window.m_nPlantingMethod = CFlowerBed::kGridPlanting;
     window.FillPlantCombos();
     window.Show();
@@ -346,6 +348,7 @@ TEST_F(FlowerBeds, ANewBedIsDroppedByItsIdOnCancel) {
     CFlowerBed* planted = NewBed(kGridOutline, CFlowerBed::kGridPlanting);
     view->m_nTool = 1;
     window.m_nBedId = planted->GetId();
+    window.m_bNewBed = true;
     window.m_record.m_nId = kFoxglove;
     window.FillPlantCombos();
     window.SpacingEdit()->ChangeValue("2");

@@ -670,6 +670,31 @@ TEST_F(PlanTools, ABedIsMadeOnlyFromThreeCornersAndAnAnsweredMethod) {
     view->GetBedPlantingDlg().OnCancel();
     EXPECT_EQ(doc->m_elements.GetCount(), count);
     EXPECT_EQ(view->m_nTool, 0);
+
+    // The right button while the window waits ends the tool; the window still answers for the
+    // new bed: Cancel takes it away, OK makes it with its own create step.
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        palette->Click(CToolPalette::kFlowerBed);
+        Press(At(10, 10));
+        Press(At(20, 10));
+        FinishBed(At(15, 20), 0);
+        ASSERT_EQ(doc->m_elements.GetCount(), count + 1);
+        RightClick(At(40, 40));
+        const int steps = doc->m_undo.GetCount();
+        doc->SetModifiedFlag(false);
+        if (ok) {
+            view->GetBedPlantingDlg().OnOK();
+        } else {
+            view->GetBedPlantingDlg().OnCancel();
+        }
+        EXPECT_EQ(doc->m_elements.GetCount(), count + (ok ? 1 : 0));
+        EXPECT_EQ(doc->m_undo.GetCount(), steps + (ok ? 1 : 0));
+        if (ok) {
+            EXPECT_EQ(NewestKind(), kUndoCreate);
+        }
+        EXPECT_EQ(doc->IsModified(), ok);
+    }
 }
 
 TEST_F(PlanTools, ABedOfSinglePlantsTakesAPlantAtEachPressIntoItsOwnBed) {

@@ -96,6 +96,9 @@ public:
     CPicture m_texturePicture;
     int m_bOnlyNative = 0;
     int m_nBedId = -1;  // the bed being planted; -1 when none
+    // The bed was just drawn: OK gives it its create step, Cancel takes it away again, whatever
+    // tool is current by then.
+    bool m_bNewBed = false;
     int m_nResult = kResultNone;
     int m_nPlantingMethod = 28;
     unsigned char m_bAllPlants = 1;  // 0: only species with seasonal pictures

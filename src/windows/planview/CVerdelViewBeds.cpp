@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kBedTool = 1;
 
 void Deselect(CFlowerBed& bed) {
     bed.Select(false);
@@ -36,6 +35,7 @@ void CVerdelView::HideBedPlanting() {
     if (!m_pBedPlantingDlg) return;
     m_pBedPlantingDlg->Hide();
     m_pBedPlantingDlg->m_nBedId = -1;
+    m_pBedPlantingDlg->m_bNewBed = false;
 }
 
 void CVerdelView::ShowBedPlanting(CFlowerBed& bed) {
@@ -48,6 +48,7 @@ void CVerdelView::ShowBedPlanting(CFlowerBed& bed) {
     window.m_fAngle = bed.m_fGridAngle;
     window.m_nPlantingMethod = bed.m_nPlantingMethod;
     window.m_nBedId = bed.GetId();
+    window.m_bNewBed = false;
     window.m_pDoc = GetDocument();
     if (CPlanObject* plant = bed.FindPlantAt(bed.m_referencePoint.x, bed.m_referencePoint.y)) {
         window.m_record.m_nId = plant->m_nSpeciesId;
@@ -67,7 +68,7 @@ void CVerdelView::ReplantFlowerBed() {
     // By id: while the window was open other elements may have joined the list after the bed.
     auto* bed = doc ? dynamic_cast<CFlowerBed*>(doc->m_elements.FindById(window.m_nBedId)) : nullptr;
     const bool ok = window.m_nResult == CBedPlantingDlg::kResultOk;
-    if (bed && m_nTool == kBedTool) {
+    if (bed && window.m_bNewBed) {
         if (ok) {
             doc->SetModifiedFlag();
             doc->m_undo.BeginRecord(kUndoCreate);
@@ -110,6 +111,7 @@ void CVerdelView::ReplantFlowerBed() {
     m_nTool = 0;
     m_nBedDrawingMethod = CFlowerBed::kGridPlanting;
     window.m_nBedId = -1;
+    window.m_bNewBed = false;
     if (CPlanViewHost* main = doc ? MainFrame() : nullptr) main->EnableUndoMenu(!doc->m_undo.IsEmpty());
     Refresh();
 }

@@ -94,6 +94,7 @@ void FlowerBedTool::FinishFlowerBed() {
     window.m_record.m_nId = m_view.m_nBedSpeciesId;
     window.m_pDoc = doc;
     window.m_nBedId = made.GetId();
+    window.m_bNewBed = true;
     window.FillPlantCombos();
     window.Show();
     window.Raise();
