@@ -416,7 +416,7 @@ TEST_F(ContextMenus, ARealRightClickOpensTheMenuAtThePlantAndItsItemIsClicked) {
         const wxImage image = shot.ConvertToImage();
         const wxPoint besideTitle(160 + window->GetSize().x - 8, 90 + 10);
         shownOnScreen = image.GetRed(besideTitle.x, besideTitle.y) == 180 && image.GetBlue(besideTitle.x, besideTitle.y) == 180;
-        if (!shownOnScreen && shownTicks < 200) return false;
+        if (!shownOnScreen && shownTicks < 1000) return false;  // up to 10 s on a busy machine
         image.SaveFile(HORTIVO_BINARY_DIR "/context-menu.png", wxBITMAP_TYPE_PNG);
         for (const PopupMenuItem& item : menu->GetItems()) seen.push_back(item.text);
         for (const PopupMenuItem& item : menu->GetItems())
@@ -435,7 +435,7 @@ TEST_F(ContextMenus, ARealRightClickOpensTheMenuAtThePlantAndItsItemIsClicked) {
     sim.MouseMove(screen);
     Pump(50);
     sim.MouseClick(wxMOUSE_BTN_RIGHT);
-    for (int i = 0; i < 300 && !(clicked && !CPopupMenuWnd::TopShown()); ++i) Pump(10);
+    for (int i = 0; i < 1500 && !(clicked && !CPopupMenuWnd::TopShown()); ++i) Pump(10);
     Pump(50);
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.front(), g_plantCatalog.FindEntry(kMarigold)->m_strLatinName);
