@@ -1,22 +1,22 @@
 // The plant dialogs on a display, against the shipped sample catalogue and its previews.
+#include "catalogue/CPlantCatalog.h"
+#include "catalogue/MonthWords.h"
+#include "catalogue/PlantDataSheet.h"
+#include "catalogue/PlantVocabulary.h"
 #include "plants/CAttributeFilterDlg.h"
 #include "plants/CLightFilterDlg.h"
-#include "catalogue/CPlantCatalog.h"
 #include "plants/CPlantChooserDlg.h"
 #include "plants/CPlantListCtrl.h"
 #include "plants/CPlantPropertiesDlg.h"
 #include "plants/CPlantPropertiesTarget.h"
 #include "plants/CSoilMoistureFilterDlg.h"
-#include "catalogue/MonthWords.h"
-#include "catalogue/PlantDataSheet.h"
-#include "catalogue/PlantVocabulary.h"
 
 #include "app/CVerdelApp.h"
 #include "platform/ui/MessageBox.h"
 #include "resources/CommandIds.h"
+#include "resources/Folders.h"
 #include "../support/DialogAnswer.h"
 #include "../support/TestSupport.h"
-#include "resources/Folders.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>

@@ -15,9 +15,9 @@
 #include "planview/CVerdelView.h"
 #include "planview/PlanSelection.h"
 #include "../support/MenuChooser.h"
-#include "../support/TestSupport.h"
 #include "../support/NewPlant.h"
 #include "../support/RunningPlan.h"
+#include "../support/TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <wx/testing.h>

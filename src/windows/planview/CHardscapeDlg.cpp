@@ -1,8 +1,8 @@
 #include "planview/CHardscapeDlg.h"
 
-#include "controls/OkCancelButtons.h"
 #include "controls/CNumEdit.h"
 #include "controls/FloatRangeField.h"
+#include "controls/OkCancelButtons.h"
 #include "platform/ui/MessageBox.h"
 #include "scene3d/TextureFolder.h"
 

@@ -1,11 +1,11 @@
 #include "planview/CPlantRowDlg.h"
 
 #include "catalogue/CPlantCatalog.h"
+#include "controls/CNumEdit.h"
+#include "document/CVerdelDoc.h"
 #include "plants/CPlantChooserDlg.h"
 #include "plants/CPlantPictureFrame.h"
 #include "plants/PlantPicture.h"
-#include "controls/CNumEdit.h"
-#include "document/CVerdelDoc.h"
 #include "planview/PlantRowRules.h"
 #include "platform/text/Text.h"
 #include "platform/ui/MessageBox.h"

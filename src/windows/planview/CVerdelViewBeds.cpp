@@ -4,9 +4,9 @@
 
 #include "document/CUndoRecord.h"
 #include "document/CVerdelDoc.h"
-#include "planview/CBedPlantingDlg.h"
 #include "elements/CFlowerBed.h"
 #include "elements/CPlanObject.h"
+#include "planview/CBedPlantingDlg.h"
 #include "planview/PlanViewHost.h"
 
 #include <wx/utils.h>

@@ -2,8 +2,6 @@
 // and what their OK changes.
 #include "planview/CVerdelView.h"
 
-#include "plants/CPlantPropertiesDlg.h"
-#include "plants/CPlantPropertiesTarget.h"
 #include "document/CUndoRecord.h"
 #include "document/CVerdelDoc.h"
 #include "elements/CFence.h"
@@ -12,6 +10,8 @@
 #include "elements/CRoad.h"
 #include "elements/CWall.h"
 #include "elements/ObjectPropertyRules.h"
+#include "plants/CPlantPropertiesDlg.h"
+#include "plants/CPlantPropertiesTarget.h"
 #include "planview/CFenceDlg.h"
 #include "planview/CObjectPropertiesDlg.h"
 #include "planview/CObjectTransformDlg.h"

@@ -1,10 +1,10 @@
 #include "planview/FlowerBedTool.h"
 
 #include "document/CVerdelDoc.h"
-#include "planview/CBedPlantingDlg.h"
 #include "elements/CFlowerBed.h"
-#include "planview/CPlantingMethodDlg.h"
+#include "planview/CBedPlantingDlg.h"
 #include "planview/CPlanOverlay.h"
+#include "planview/CPlantingMethodDlg.h"
 #include "planview/CVerdelView.h"
 #include "platform/ui/MessageBox.h"
 

@@ -1,8 +1,8 @@
 #include "planview/HeightDialogParts.h"
 
-#include "controls/OkCancelButtons.h"
 #include "controls/CNumEdit.h"
 #include "controls/IntRangeField.h"
+#include "controls/OkCancelButtons.h"
 #include "planview/HeightEditorRules.h"
 #include "platform/ui/MessageBox.h"
 

@@ -1,7 +1,7 @@
 #include "view3d/CGrowthSimulationDlg.h"
 
-#include "controls/OkCancelButtons.h"
 #include "controls/IntRangeField.h"
+#include "controls/OkCancelButtons.h"
 #include "platform/ui/MessageBox.h"
 
 #include <wx/button.h>

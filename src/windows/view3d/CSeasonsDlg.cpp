@@ -1,7 +1,7 @@
 #include "view3d/CSeasonsDlg.h"
 
-#include "controls/OkCancelButtons.h"
 #include "controls/CRoundSliderCtrl.h"
+#include "controls/OkCancelButtons.h"
 #include "platform/ui/MessageBox.h"
 #include "view3d/SeasonDial.h"
 
