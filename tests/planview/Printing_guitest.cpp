@@ -11,6 +11,7 @@
 #include "platform/ui/MessageBox.h"
 #include "resources/CommandIds.h"
 #include "resources/PreviewBitmaps.h"
+#include "../support/DialogAnswer.h"
 #include "../support/NewPlant.h"
 #include "../support/RunningPlan.h"
 #include "../support/TestSupport.h"
@@ -26,19 +27,8 @@
 
 namespace {
 
+using testing_support::Answer;
 using testing_support::Pump;
-
-template <class Dialog>
-class Answer : public wxExpectModalBase<Dialog, Answer<Dialog>> {
-public:
-    explicit Answer(std::function<int(Dialog*)> act) : m_act(std::move(act)) {}
-
-protected:
-    int OnInvoked(Dialog* dialog) const override { return m_act(dialog); }
-
-private:
-    std::function<int(Dialog*)> m_act;
-};
 
 template <class Control>
 Control* Find(wxWindow* dialog, int id) {
