@@ -2,10 +2,14 @@
 // back pixel by pixel.
 #include "RmTestWindow.h"
 #include "platform/rm/Root.h"
+#include "platform/rm/ScenePass.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -75,6 +79,15 @@ protected:
         EXPECT_EQ(pixels.size(), std::size_t(kW) * kH);
         if (pixels.empty()) pixels.resize(std::size_t(kW) * kH);
         return pixels;
+    }
+    // The scene drawn from one draw list, its keyed faces cut to their pictures or whole.
+    std::vector<std::uint32_t> DrawList(bool cutToOpaque, rm::DrawList* list = nullptr) {
+        rm::DrawList own;
+        rm::DrawList& l = list ? *list : own;
+        rm::ScenePass::Build(*scene, *view, l, cutToOpaque);
+        EXPECT_TRUE(view->Clear2(rm::CLEAR_ALL));
+        EXPECT_TRUE(device->Draw(l));
+        return device->ReadPixels();
     }
     static std::uint32_t At(const std::vector<std::uint32_t>& px, int x, int y) { return px[std::size_t(y) * kW + x]; }
 
@@ -188,6 +201,69 @@ TEST_F(RmRender, WireframeDrawsEdgesOnly) {
     int white = 0;
     for (int x = 0; x < kW; ++x) white += Split(At(px, x, kH / 2)).r == 255;
     EXPECT_GE(white, 2);
+}
+
+TEST_F(RmRender, KeyedFacesCutToWhereTheirPictureShowsDrawTheSamePixels) {
+    // 8 x 8 pictures, black hidden, each texel about 12 pixels on a face seen at a slant.
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> seen;  // visible texels (column, row)
+        double cutArea;  // at most this much of the picture is left to draw
+    };
+    const Case cases[] = {
+        {"a blob in the middle", {{3, 3}, {4, 3}, {3, 4}, {4, 4}}, 0.25},
+        {"a blob on the bottom edge: the picture repeats into the top", {{3, 0}, {4, 0}, {3, 1}}, 0.5},
+        {"texels on every edge", {{0, 2}, {7, 5}, {4, 0}, {2, 7}}, 1.0},
+        {"one corner texel", {{0, 0}}, 1.0},
+        {"a thin stalk off the middle", {{5, 1}, {5, 2}, {5, 3}}, 0.25},
+        {"nothing visible", {}, 0.0},
+    };
+    device->SetCullMode(rm::CullMode::None);
+    scene->AddLight(root.CreateLightRGB(rm::LIGHT_AMBIENT, 0.8f, 0.8f, 0.8f));
+    scene->SetSceneFogEnable(true);
+    scene->SetSceneFogParams(0.0f, 6.0f, 0.0f);
+    scene->SetSceneFogColor(0xFFE0E0E0);
+    auto mesh = Square(0.0f, 1.4f);
+    mesh->SetGroupQuality(0, rm::RENDER_FLAT);
+    auto face = Show(mesh);
+    face->SetPosition(scene, 0.2f, -0.1f, 2.2f);
+    face->SetOrientation(scene, 0.6f, 0.25f, 0.76f, 0.1f, 1.0f, 0.0f);
+    for (const rm::TextureQuality filter : {rm::TEXTURE_NEAREST, rm::TEXTURE_LINEAR})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(filter == rm::TEXTURE_LINEAR ? "linear" : "nearest");
+            std::vector<std::uint32_t> texels(64, 0xFF000000);
+            for (const auto& [x, y] : c.seen) texels[std::size_t(y) * 8 + x] = 0xFF20C040 + std::uint32_t(x * 0x1F0000 + y * 0x1F);
+            rm::Image image{8, 8, texels.data()};
+            auto texture = root.CreateTexture(image);
+            texture->SetDecalTransparency(true);
+            mesh->SetGroupTexture(0, texture);
+            device->SetTextureQuality(filter);
+
+            rm::DrawList cut;
+            const auto cutPixels = DrawList(true, &cut);
+            const auto wholePixels = DrawList(false);
+            ASSERT_EQ(cutPixels.size(), wholePixels.size());
+            int different = 0, drawn = 0;
+            for (std::size_t i = 0; i < cutPixels.size(); ++i) {
+                different += cutPixels[i] != wholePixels[i];
+                drawn += wholePixels[i] != 0xFF204060 && (wholePixels[i] & 0xFF) != 0xE0;
+            }
+            EXPECT_EQ(different, 0);
+            // What is left of the picture to draw.
+            double area = 0;
+            for (const rm::DrawBatch& b : cut.opaque)
+                for (std::size_t i = 0; i + 2 < b.vertices.size(); i += 3) {
+                    const rm::DrawVertex* v = &b.vertices[i];
+                    area += std::fabs((v[1].u - v[0].u) * (v[2].v - v[0].v) - (v[2].u - v[0].u) * (v[1].v - v[0].v)) / 2;
+                }
+            EXPECT_LE(area, c.cutArea + 1e-6);
+            if (c.seen.empty()) {
+                EXPECT_EQ(drawn, 0);
+            } else {
+                EXPECT_GT(drawn, 20);
+            }
+        }
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ struct DrawStats {
     unsigned visuals = 0;
     unsigned culled = 0;
     unsigned vertices = 0;   // transformed and lit
-    unsigned triangles = 0;  // handed to the rasteriser
+    unsigned triangles = 0;  // faces of the visuals drawn (a cut one may reach the rasteriser as several)
 };
 
 struct DrawList {

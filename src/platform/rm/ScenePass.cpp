@@ -30,14 +30,14 @@ DrawList ScenePass::Build(const Frame& root, const Viewport& viewport) {
     return list;
 }
 
-void ScenePass::Build(const Frame& root, const Viewport& viewport, DrawList& list) {
-    ScenePass pass(root, viewport, list);
+void ScenePass::Build(const Frame& root, const Viewport& viewport, DrawList& list, bool cutToOpaque) {
+    ScenePass pass(root, viewport, list, cutToOpaque);
     if (viewport.GetCamera()) pass.Walk(root, nullptr);
     pass.FinishBlended();
 }
 
-ScenePass::ScenePass(const Frame& root, const Viewport& viewport, DrawList& list)
-    : m_viewport(viewport), m_list(list) {
+ScenePass::ScenePass(const Frame& root, const Viewport& viewport, DrawList& list, bool cutToOpaque)
+    : m_viewport(viewport), m_list(list), m_cutToOpaque(cutToOpaque) {
     // The batches come out in the same order frame after frame, so their vertex arrays are
     // handed on in order and rarely grow again.
     for (auto* batches : {&m_list.opaque, &m_list.blended})
@@ -168,7 +168,20 @@ void ScenePass::DrawMesh(const Mesh& mesh, const Matrix& world, const Frame* col
             for (std::size_t i = 0; i < n; ++i) m_colors[i] = shade(i);
 
         const bool blendedGroup = m_blending && (vertexColors || groupColor.a < 1.0f);
+        // The rasteriser alpha-tests a keyed picture of some size; a cut face stays where it
+        // was in its batch, so the depth test sees the same order.
+        const bool keyed = texture && texture->GetDecalTransparency() && texture->GetWidth() > 0 &&
+                           texture->GetHeight() > 0;
+        const OpaqueRegion* opaque = m_cutToOpaque && keyed && !wireframe ? &texture->Opaque() : nullptr;
         DrawBatch* batch = nullptr;
+        // A keyed face waits for the next: the two halves of a quad are cut as one.
+        DrawVertex held[3];
+        unsigned heldIndex[3];
+        bool holding = false;
+        auto cutInto = [&](const DrawVertex* corners, int count) {
+            if (!batch) batch = &OpaqueBatch(texture, wireframe);
+            opaque->Cut(corners, count, m_list.front, batch->vertices);
+        };
         const std::size_t faces = g.indices.size() / 3;
         for (std::size_t f = 0; f < faces; ++f) {
             const unsigned* idx = &g.indices[3 * f];
@@ -195,9 +208,25 @@ void ScenePass::DrawMesh(const Mesh& mesh, const Matrix& world, const Frame* col
                 m_blendedFaces.push_back(bf);
                 continue;
             }
+            if (opaque) {
+                if (holding) {
+                    DrawVertex quad[4];
+                    if (JoinQuad(held, heldIndex, dv, idx, quad)) {
+                        cutInto(quad, 4);
+                        holding = false;
+                        continue;
+                    }
+                    cutInto(held, 3);
+                }
+                std::copy(dv, dv + 3, held);
+                std::copy(idx, idx + 3, heldIndex);
+                holding = true;
+                continue;
+            }
             if (!batch) batch = &OpaqueBatch(texture, wireframe);
             batch->vertices.insert(batch->vertices.end(), dv, dv + 3);
         }
+        if (holding) cutInto(held, 3);
         m_list.stats.triangles += static_cast<unsigned>(faces);
     }
 }

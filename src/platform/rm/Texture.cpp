@@ -40,6 +40,14 @@ bool Texture::IsKeyed(std::uint32_t texel) const {
     return m_decalTransparency && (texel & 0xFFFFFF) == m_keyColor;
 }
 
+const OpaqueRegion& Texture::Opaque() const {
+    if (m_opaqueRevision != m_revision) {
+        m_opaque = OpaqueRegion::Of(m_pixels, m_width, m_height, m_keyColor);
+        m_opaqueRevision = m_revision;
+    }
+    return m_opaque;
+}
+
 std::vector<std::uint8_t> Texture::UploadBytes() const {
     std::vector<std::uint8_t> bytes(m_pixels.size() * 4);
     auto put = [&bytes](std::size_t i, std::uint32_t rgb, std::uint8_t alpha) {

@@ -6,6 +6,7 @@
 #include "platform/rm/Color.h"
 #include "platform/rm/Image.h"
 #include "platform/rm/Object.h"
+#include "platform/rm/OpaqueRegion.h"
 #include "platform/rm/Types.h"
 
 #include <cstdint>
@@ -37,6 +38,9 @@ public:
     // True when the texel is hidden by the colour key.
     bool IsKeyed(std::uint32_t texel) const;
 
+    // Where the picture can show through the colour key; made at the first call after a change.
+    const OpaqueRegion& Opaque() const;
+
     // Bumped on every change of pixels or key; the rasteriser re-uploads when it differs.
     unsigned Revision() const { return m_revision; }
     // The GL name the rasteriser made for this texture (0 = none yet).
@@ -61,6 +65,8 @@ private:
     unsigned m_revision = 1;
     unsigned m_uploaded = 0;
     unsigned m_glName = 0;
+    mutable OpaqueRegion m_opaque;
+    mutable unsigned m_opaqueRevision = 0;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
