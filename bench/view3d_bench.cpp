@@ -18,12 +18,23 @@
 #include <wx/init.h>
 #include <wx/utils.h>
 
+#include <sys/resource.h>
+
 #include <cstdlib>
 #include <memory>
 
 namespace {
 
 constexpr int kWidth = 800, kHeight = 600;
+
+// CPU seconds of every thread of the process so far: the rasteriser's worker threads too, so
+// the work a frame takes whatever else keeps the machine busy.
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 bool StartToolkit() {
     static const bool started = [] {
@@ -102,6 +113,7 @@ void BM_RenderOpenedProject(benchmark::State& state) {
         state.SkipWithError("the 3D view did not start at 800 x 600");
         return;
     }
+    const double cpuBefore = ProcessCpuSeconds();
     for (auto _ : state) {
         if (opened.View().Render(0.0f) != D3DRM_OK) {
             state.SkipWithError("a frame failed");
@@ -109,6 +121,9 @@ void BM_RenderOpenedProject(benchmark::State& state) {
         }
         glFinish();
     }
+    // All threads' CPU a frame, in milliseconds.
+    state.counters["all_threads_cpu_ms"] =
+        (ProcessCpuSeconds() - cpuBefore) * 1e3 / static_cast<double>(state.iterations());
     // Overdraw: the fragments one frame writes, in screens (both passes; the sky's is one).
     state.counters["written_screens"] =
         bench::WrittenScreens(kWidth, kHeight, [&] { opened.View().Render(0.0f); });
