@@ -18,6 +18,7 @@
 #include "planview/CIdleScheduler.h"
 #include "planview/CPlanAids.h"
 #include "planview/CPlanOverlay.h"
+#include "planview/CPlanPictureCache.h"
 #include "planview/PlanCamera.h"
 #include "planview/PlanEditState.h"
 #include "planview/PlanPrintState.h"
@@ -157,6 +158,8 @@ public:
     void DrawPlan(wxDC& dc, const wxRect& area);
     // The plan the last paint composed (without the overlay), covering the client area.
     const wxBitmap& GetComposedPlan() const { return m_planBitmap; }
+    // The kept picture of the plan under the plan aids (see CPlanPictureCache).
+    CPlanPictureCache& GetPlanPicture() { return m_planPicture; }
     // The plan's pictures into `dc`; `area` is the part of the plan (logical pixels) that is
     // wanted, so per-pixel pictures are made only for it.
     // `page` is the printed page's frame (geometry, offsets, band); none on the screen.
@@ -436,6 +439,7 @@ private:
     CPicture m_backgroundPicture;  // as loaded
     CPicture m_backgroundScaled;   // a copy stretched to the current zoom
 
+    CPlanPictureCache m_planPicture;  // the plan under the plan aids
     wxBitmap m_planBitmap;       // the last composed plan
     wxRect m_planRect;           // the logical area it covers
     bool m_bPlanDirty = true;
