@@ -134,12 +134,12 @@ protected:
         return view->GetComposedPlan().ConvertToImage();
     }
     // Painted from the kept picture (drawn afresh first when it is out of date), checked
-    // against the plan painted straight.
+    // against the plan painted straight; the change shows.
     void ExpectKeptPictureIsThePlan(const char* after) {
         SCOPED_TRACE(after);
+        Pump(4);
         bool copied = false;
         const wxImage first = Paint(copied);
-        EXPECT_FALSE(copied) << "the change went unseen";
         const wxImage kept = Paint(copied);
         EXPECT_TRUE(copied);
         view->GetPlanPicture().SetEnabled(false);
@@ -149,12 +149,15 @@ protected:
         EXPECT_LT(PixelsOf(straight, *wxWHITE), straight.GetWidth() * straight.GetHeight() * 9 / 10);
         EXPECT_TRUE(SamePixels(first, straight));
         EXPECT_TRUE(SamePixels(kept, straight));
+        EXPECT_FALSE(SamePixels(straight, last)) << "the change does not show";
+        last = straight;
     }
     wxPoint Client(float x, float z) const {
         return view->MetresToClient(doc->m_fPlotWidth / 2 + x, doc->m_fPlotLength / 2 + z);
     }
 
     CPlanObject* apart = nullptr;
+    wxImage last;
 };
 
 TEST_F(PlanPicture, KeptPictureEqualsTheStraightPaintAfterEachChange) {
