@@ -180,6 +180,9 @@ TEST_F(PlanPicture, KeptPictureEqualsTheStraightPaintAfterEachChange) {
 
     view->ZoomInAt(Client(0, 0).x, Client(0, 0).y);
     ExpectKeptPictureIsThePlan("zoomed in");
+    // An artefact to look at: the plan zoomed in, painted from the kept picture.
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxInitAllImageHandlers();
+    view->GetComposedPlan().ConvertToImage().SaveFile(HORTIVO_BINARY_DIR "/plan-picture.png", wxBITMAP_TYPE_PNG);
     view->Scroll(view->GetViewStart() + wxPoint(60, 40));
     ExpectKeptPictureIsThePlan("scrolled");
     view->ShowLabels(false);
