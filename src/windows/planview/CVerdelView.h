@@ -5,8 +5,10 @@
 //
 // Painting composes the plan into a kept bitmap and copies it to the window; the overlay
 // (feedback while the mouse moves) is drawn on top of that copy, so a tool that changes only
-// the overlay costs no recomposition. Nothing modal runs inside a paint: the set-up and the
-// messages of the drawing code are posted to run right after it.
+// the overlay costs no recomposition. Under the plan aids the plan is kept once more
+// (CPlanPictureCache): a recomposition copies it while its drawing records the same, so only
+// what changes the picture of the plan draws it again. Nothing modal runs inside a paint:
+// the set-up and the messages of the drawing code are posted to run right after it.
 #pragma once
 
 #include "controls/CPicture.h"
