@@ -80,6 +80,7 @@ void BM_RepaintGarden(benchmark::State& state) {
     auto* view = new CVerdelView(frame, doc.get());
     view->SetSize(1000, 800);
     view->OnViewShowAll();
+    view->GetPlanPicture().SetEnabled(false);  // the full paint, every time
     const wxRect area(wxPoint(0, 0), view->GetClientSize());
     wxBitmap bitmap(area.GetSize(), 24);
     for (auto _ : state) {

@@ -50,6 +50,7 @@ void BM_PaintPlan(benchmark::State& state, float zoom, bool labels = true, bool 
     view->SetZoom(zoom);
     view->ShowLabels(labels);
     view->m_bContourLinesShown = contours;
+    view->GetPlanPicture().SetEnabled(false);  // the full paint, every time
     const PlanGeometry& g = view->GetGeometry();
     const wxRect area(0, 0, g.extent.x + 2 * g.marginX, g.extent.y + 2 * g.marginY);
     wxBitmap bitmap(area.GetSize(), 24);
@@ -71,8 +72,13 @@ BENCHMARK_CAPTURE(BM_PaintPlan, zoom_1_no_contours, 1.0f, true, false)->Unit(ben
 
 // A 100 x 100 m plot at 10 pixels a metre (1000 pixels square) holding `plants` plants of the
 // sample species in turn at random places and growths, as an opened project draws them;
-// against the same plan without its elements.
-void BM_PaintPlants(benchmark::State& state, bool elements) {
+// against the same plan without its elements. The plan under the plan aids is drawn afresh
+// every paint (`full`), copied from the picture kept since the last paint (`kept`), or drawn
+// again because a plant moves between paints (`one_plant_moves`: the check that finds the
+// change, then the full drawing).
+enum class PlanPicture { full, kept, one_plant_moves };
+
+void BM_PaintPlants(benchmark::State& state, bool elements, PlanPicture picture) {
     if (!StartToolkit()) {
         state.SkipWithError("no display");
         return;
@@ -97,21 +103,37 @@ void BM_PaintPlants(benchmark::State& state, bool elements) {
     auto* view = new CVerdelView(frame, doc.get());
     view->SetZoom(10.0f * doc->m_fPlotWidth / static_cast<float>(view->GetGeometry().nodesX - 1));
     view->m_bElementsShown = elements;
+    view->GetPlanPicture().SetEnabled(picture != PlanPicture::full);
+    auto* moving = dynamic_cast<CPlanObject*>(doc->m_elements.GetAt(0));
     const PlanGeometry& g = view->GetGeometry();
     const wxRect area(0, 0, g.extent.x + 2 * g.marginX, g.extent.y + 2 * g.marginY);
     wxBitmap bitmap(area.GetSize(), 24);
+    int copies = 0, paints = 0;
     for (auto _ : state) {
+        if (picture == PlanPicture::one_plant_moves && moving)
+            moving->SetPosition(paints % 2 ? -10.0f : 10.0f, 5.0f);
         wxMemoryDC dc(bitmap);
         view->DrawPlan(dc, area);
         benchmark::ClobberMemory();
+        ++paints;
+        if (view->GetPlanPicture().LastDrawWasCopy()) ++copies;
     }
     state.counters["pixels_a_metre"] = view->GetGeometry().pixelsPerMetre;
+    state.counters["copied_paints"] = paints ? static_cast<double>(copies) / paints : 0.0;
     delete frame;
     doc->m_elements.RemoveAll();
     CPlanElement::SetCurrentDocument(nullptr);
 }
 
-BENCHMARK_CAPTURE(BM_PaintPlants, with_plants, true)->Arg(5000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PaintPlants, baseline_without_elements, false)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PaintPlants, with_plants, true, PlanPicture::full)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PaintPlants, with_plants_kept_picture, true, PlanPicture::kept)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PaintPlants, with_plants_one_plant_moves, true, PlanPicture::one_plant_moves)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PaintPlants, baseline_without_elements, false, PlanPicture::full)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

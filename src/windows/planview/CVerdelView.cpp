@@ -286,11 +286,19 @@ void CVerdelView::OnPaint(wxPaintEvent&) {
 }
 
 void CVerdelView::DrawPlan(wxDC& dc, const wxRect& area) {
-    dc.SetBrush(*wxWHITE_BRUSH);
-    dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.DrawRectangle(area);
-    if (m_nMode == 1) DrawDesignPlan(dc, area);
-    else DrawHeightMap(dc, area);
+    m_planPicture.Draw(dc, area, [this, &area](wxDC& plan) {
+        plan.SetBrush(*wxWHITE_BRUSH);
+        plan.SetPen(*wxTRANSPARENT_PEN);
+        plan.DrawRectangle(area);
+        if (m_nMode == 1) DrawDesignPlan(plan, area);
+        else DrawHeightMap(plan, area);
+    });
+    // The camera follows the 3D view: it goes over the kept picture, as the last of the plan.
+    const CVerdelDoc* doc = GetDocument();
+    PlanCamera camera;
+    if (m_nMode == 1 && doc && doc->HasHeightGrid() && !doc->m_bObjectsPending && m_cameraSource &&
+        m_cameraSource(camera))
+        DrawCameraMarker(dc, camera);
     ClampGridArea();
     const PlanViewport view = GetAidsViewport();
     if (m_planAids.m_bGridShown) {

@@ -5,8 +5,10 @@
 //
 // Painting composes the plan into a kept bitmap and copies it to the window; the overlay
 // (feedback while the mouse moves) is drawn on top of that copy, so a tool that changes only
-// the overlay costs no recomposition. Nothing modal runs inside a paint: the set-up and the
-// messages of the drawing code are posted to run right after it.
+// the overlay costs no recomposition. Under the plan aids the plan is kept once more
+// (CPlanPictureCache): a recomposition copies it while its drawing records the same, so only
+// what changes the picture of the plan draws it again. Nothing modal runs inside a paint:
+// the set-up and the messages of the drawing code are posted to run right after it.
 #pragma once
 
 #include "controls/CPicture.h"
@@ -18,6 +20,7 @@
 #include "planview/CIdleScheduler.h"
 #include "planview/CPlanAids.h"
 #include "planview/CPlanOverlay.h"
+#include "planview/CPlanPictureCache.h"
 #include "planview/PlanCamera.h"
 #include "planview/PlanEditState.h"
 #include "planview/PlanPrintState.h"
@@ -157,6 +160,8 @@ public:
     void DrawPlan(wxDC& dc, const wxRect& area);
     // The plan the last paint composed (without the overlay), covering the client area.
     const wxBitmap& GetComposedPlan() const { return m_planBitmap; }
+    // The kept picture of the plan under the plan aids (see CPlanPictureCache).
+    CPlanPictureCache& GetPlanPicture() { return m_planPicture; }
     // The plan's pictures into `dc`; `area` is the part of the plan (logical pixels) that is
     // wanted, so per-pixel pictures are made only for it.
     // `page` is the printed page's frame (geometry, offsets, band); none on the screen.
@@ -436,6 +441,7 @@ private:
     CPicture m_backgroundPicture;  // as loaded
     CPicture m_backgroundScaled;   // a copy stretched to the current zoom
 
+    CPlanPictureCache m_planPicture;  // the plan under the plan aids
     wxBitmap m_planBitmap;       // the last composed plan
     wxRect m_planRect;           // the logical area it covers
     bool m_bPlanDirty = true;

@@ -105,12 +105,9 @@ void CVerdelView::DrawDesignPlan(wxDC& dc, const wxRect& area, const PlanPrintFr
         dc.SetBrush(oldBrush);
         dc.SetPen(oldPen);
     }
-    if (!printing) {
-        PlanCamera camera;
-        if (m_cameraSource && m_cameraSource(camera)) DrawCameraMarker(dc, camera);
-        // The coordinate frames' axes and origin marker go here as the plan aids come.
-    } else if (!page->atScale) {
-        // The paint that draws them on the screen does not run for a page.
+    // On the screen the camera marker follows (DrawPlan); the paint that draws the dimension
+    // lines there does not run for a page.
+    if (printing && !page->atScale) {
         m_planAids.DrawDimensionLines(dc, GetAidsViewport(), page);
     }
 }

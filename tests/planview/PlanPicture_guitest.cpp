@@ -1,0 +1,194 @@
+// The kept picture of the plan: the recorder tells drawings apart by every call and state that
+// changes their pixels, and the running program's plan of 5,000 plants painted from the kept
+// picture is, pixel for pixel, the plan painted straight, also after a plant is dragged, the
+// plan zoomed, scrolled, or its labels hidden.
+#include "catalogue/CPlantCatalog.h"
+#include "catalogue/PlantRecord.h"
+#include "elements/CPlanObject.h"
+#include "planview/CDrawingRecorder.h"
+#include "planview/CPlanPictureCache.h"
+#include "planview/PlanSelection.h"
+#include "../support/NewPlant.h"
+#include "../support/RunningPlan.h"
+#include "../support/TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+
+#include <cstring>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing_support::Pump;
+
+// A little drawing of every kind the plan makes; `change` alters one thing in it.
+void Drawing(wxDC& dc, const std::function<void(wxDC&)>& change = {}) {
+    dc.SetPen(wxPen(wxColour(0, 127, 0), 1));
+    dc.SetBrush(wxBrush(wxColour(0, 160, 0), wxBRUSHSTYLE_CROSSDIAG_HATCH));
+    if (change) change(dc);
+    dc.DrawEllipse(10, 10, 30, 30);
+    const wxPoint outline[] = {{50, 50}, {80, 50}, {65, 75}};
+    dc.DrawPolygon(3, outline);
+    dc.SetTextForeground(*wxBLACK);
+    dc.DrawText("Róża", 5, 60);
+}
+
+std::string Record(wxDC& reference, const std::function<void(wxDC&)>& change = {}) {
+    CDrawingRecorder recorder(reference);
+    Drawing(recorder, change);
+    EXPECT_TRUE(recorder.IsRepeatable());
+    return recorder.GetRecord();
+}
+
+TEST(DrawingRecorder, TellsApartWhatChangesThePixels) {
+    wxBitmap target(100, 100, 24);
+    wxMemoryDC dc(target);
+    const std::string plain = Record(dc);
+    EXPECT_EQ(Record(dc), plain);
+    wxImage dots(4, 4);
+    dots.SetRGB(wxRect(0, 0, 4, 4), 200, 10, 10);
+    const wxBitmap red(dots);
+    dots.SetRGB(1, 2, 200, 10, 11);
+    const wxBitmap nearlyRed(dots);
+    const struct {
+        const char* what;
+        std::function<void(wxDC&)> change;
+    } changes[] = {
+        {"pen colour", [](wxDC& d) { d.SetPen(wxPen(wxColour(0, 128, 0), 1)); }},
+        {"pen width", [](wxDC& d) { d.SetPen(wxPen(wxColour(0, 127, 0), 2)); }},
+        {"hatch", [](wxDC& d) { d.SetBrush(wxBrush(wxColour(0, 160, 0), wxBRUSHSTYLE_BDIAGONAL_HATCH)); }},
+        {"font", [](wxDC& d) { d.SetFont(wxFont(wxFontInfo(14).Bold())); }},
+        {"text mode", [](wxDC& d) { d.SetBackgroundMode(wxBRUSHSTYLE_SOLID); }},
+        {"origin", [](wxDC& d) { d.SetDeviceOrigin(1, 0); }},
+        {"clipping", [](wxDC& d) { d.SetClippingRegion(0, 0, 50, 50); }},
+        {"a shape more", [](wxDC& d) { d.DrawLine(0, 0, 1, 1); }},
+        {"a picture", [&](wxDC& d) { d.DrawBitmap(red, 3, 3); }},
+    };
+    std::vector<std::string> records;
+    for (const auto& c : changes) {
+        records.push_back(Record(dc, c.change));
+        EXPECT_NE(records.back(), plain) << c.what;
+    }
+    // A picture is told by its pixels: one pixel off is another drawing.
+    EXPECT_EQ(Record(dc, [&](wxDC& d) { d.DrawBitmap(wxBitmap(red), 3, 3); }), records.back());
+    EXPECT_NE(Record(dc, [&](wxDC& d) { d.DrawBitmap(nearlyRed, 3, 3); }), records.back());
+
+    // A copy from another surface is not described by the record.
+    CDrawingRecorder copying(dc);
+    wxBitmap other(10, 10, 24);
+    wxMemoryDC source(other);
+    copying.Blit(0, 0, 10, 10, &source, 0, 0);
+    EXPECT_FALSE(copying.IsRepeatable());
+}
+
+bool SamePixels(const wxImage& a, const wxImage& b) {
+    return a.IsOk() && b.IsOk() && a.GetSize() == b.GetSize() &&
+           std::memcmp(a.GetData(), b.GetData(), 3 * static_cast<size_t>(a.GetWidth()) * a.GetHeight()) == 0;
+}
+
+int PixelsOf(const wxImage& image, const wxColour& colour) {
+    int n = 0;
+    const unsigned char* p = image.GetData();
+    for (int i = 0; i < image.GetWidth() * image.GetHeight(); ++i, p += 3)
+        n += p[0] == colour.Red() && p[1] == colour.Green() && p[2] == colour.Blue();
+    return n;
+}
+
+class PlanPicture : public testing_support::RunningPlan {
+protected:
+    void SetUp() override {
+        RunningPlan::SetUp();
+        if (HasFatalFailure()) return;
+        frame->SetSize(0, 0, 1280, 900);
+        Pump(50);
+        ASSERT_GT(g_plantCatalog.m_nCount, 0);
+        // 5,000 plants of every species in turn over the left part of the plot, one apart on
+        // the right for the drag, and a label.
+        const float w = doc->m_fPlotWidth, l = doc->m_fPlotLength;
+        std::mt19937 random(7);
+        std::uniform_real_distribution<float> x(-w / 2, w / 8), z(-l / 2, l / 2);
+        for (int i = 0; i < 5000; ++i) {
+            PlantRecord record;
+            ASSERT_TRUE(g_plantCatalog.ReadRecordAt(i % g_plantCatalog.m_nCount, record));
+            doc->m_elements.AddTail(testing_support::NewPlant(record, x(random), z(random), 20 + i % 80));
+        }
+        PlantRecord record;
+        ASSERT_TRUE(g_plantCatalog.ReadRecordAt(0, record));
+        apart = testing_support::NewPlant(record, w * 0.35f, 0, 100);
+        doc->m_elements.AddTail(apart);
+        doc->AddLabel("Warzywnik", w * 0.35f, l * 0.3f);
+    }
+
+    // The plan as the next paint composes it, and whether that paint copied the kept picture.
+    wxImage Paint(bool& copied) {
+        view->Refresh();
+        view->Update();
+        Pump(4);
+        copied = view->GetPlanPicture().LastDrawWasCopy();
+        return view->GetComposedPlan().ConvertToImage();
+    }
+    // Painted from the kept picture (drawn afresh first when it is out of date), checked
+    // against the plan painted straight; the change shows.
+    void ExpectKeptPictureIsThePlan(const char* after) {
+        SCOPED_TRACE(after);
+        Pump(4);
+        bool copied = false;
+        const wxImage first = Paint(copied);
+        const wxImage kept = Paint(copied);
+        EXPECT_TRUE(copied);
+        view->GetPlanPicture().SetEnabled(false);
+        const wxImage straight = Paint(copied);
+        view->GetPlanPicture().SetEnabled(true);
+        EXPECT_GT(PixelsOf(straight, *wxWHITE), 0);
+        EXPECT_LT(PixelsOf(straight, *wxWHITE), straight.GetWidth() * straight.GetHeight() * 9 / 10);
+        EXPECT_TRUE(SamePixels(first, straight));
+        EXPECT_TRUE(SamePixels(kept, straight));
+        EXPECT_FALSE(SamePixels(straight, last)) << "the change does not show";
+        last = straight;
+    }
+    wxPoint Client(float x, float z) const {
+        return view->MetresToClient(doc->m_fPlotWidth / 2 + x, doc->m_fPlotLength / 2 + z);
+    }
+
+    CPlanObject* apart = nullptr;
+    wxImage last;
+};
+
+TEST_F(PlanPicture, KeptPictureEqualsTheStraightPaintAfterEachChange) {
+    ExpectKeptPictureIsThePlan("the plants added");
+
+    // A drag of the select tool moves the plant apart (it is selected and drawn highlighted).
+    const wxPoint from = Client(apart->GetPosition().x, apart->GetPosition().z);
+    const float before = apart->GetPosition().x;
+    view->OnLButtonDown(0, from.x, from.y);
+    view->OnMouseMove(plansel::kLeftButton, from.x + 20, from.y + 10);
+    view->OnMouseMove(plansel::kLeftButton, from.x + 40, from.y + 20);
+    view->OnLButtonUp(0, from.x + 40, from.y + 20);
+    ASSERT_GT(apart->GetPosition().x, before);
+    ExpectKeptPictureIsThePlan("a plant dragged");
+
+    // A move with no repaint asked for: an uncovered window shows the plan the last paint
+    // composed, and the next paint sees the move.
+    apart->SetPosition(apart->GetPosition().x, apart->GetPosition().z + 2);
+    ExpectKeptPictureIsThePlan("a plant moved in the document");
+
+    view->ZoomInAt(Client(0, 0).x, Client(0, 0).y);
+    ExpectKeptPictureIsThePlan("zoomed in");
+    // An artefact to look at: the plan zoomed in, painted from the kept picture.
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxInitAllImageHandlers();
+    view->GetComposedPlan().ConvertToImage().SaveFile(HORTIVO_BINARY_DIR "/plan-picture.png", wxBITMAP_TYPE_PNG);
+    view->Scroll(view->GetViewStart() + wxPoint(60, 40));
+    ExpectKeptPictureIsThePlan("scrolled");
+    view->ShowLabels(false);
+    ExpectKeptPictureIsThePlan("labels hidden");
+    view->OnViewZoomOut();
+    ExpectKeptPictureIsThePlan("zoomed out");
+}
+
+}  // namespace
