@@ -68,9 +68,7 @@ bool CTextureCache::GetTexture(const wxString& name, rm::TexturePtr* out) {
 }
 
 bool CTextureCache::GetTextureFromArchive(const wxString& archive, const wxString& entry, rm::TexturePtr* out) {
-    wxString scratch;
-    const wxString& key = KeyOf(archive, scratch);
-    ArchiveShelf& shelf = m_archives[key];
+    ArchiveShelf& shelf = Shelf(archive);
     if (Hit(shelf.images, entry, out)) return true;
     if (out) out->reset();
     // A picture the archive does not hold, or cannot give, is not looked for again.
@@ -78,7 +76,8 @@ bool CTextureCache::GetTextureFromArchive(const wxString& archive, const wxStrin
     if (!shelf.tried) {
         shelf.tried = true;
         auto zip = std::make_unique<zip::Archive>();
-        if (zip->Open(key.utf8_string())) shelf.zip = std::move(zip);
+        wxString scratch;
+        if (zip->Open(KeyOf(archive, scratch).utf8_string())) shelf.zip = std::move(zip);
     }
     const int index = shelf.zip ? shelf.zip->Find(entry.utf8_string()) : -1;
     std::string bytes;
@@ -93,6 +92,16 @@ bool CTextureCache::GetTextureFromArchive(const wxString& archive, const wxStrin
         return false;
     }
     return Keep(shelf.images, entry, std::move(image), out);
+}
+
+CTextureCache::ArchiveShelf& CTextureCache::Shelf(const wxString& archive) {
+    if (m_pLastShelf && archive == m_strLastArchive) return *m_pLastShelf;
+    wxString scratch;
+    ArchiveShelf& shelf = m_archives[KeyOf(archive, scratch)];
+    // Only a name that is its own key: a relative one depends on the current folder.
+    m_pLastShelf = IsOwnKey(archive) ? &shelf : nullptr;
+    m_strLastArchive = archive;
+    return shelf;
 }
 
 const wxString& CTextureCache::ResolveArchive(const wxString& folder, const wxString& name) {
@@ -126,6 +135,8 @@ void CTextureCache::RemoveAll() {
     m_textures.clear();
     m_archives.clear();
     m_resolved.clear();
+    m_strLastArchive.clear();
+    m_pLastShelf = nullptr;
 }
 
 size_t CTextureCache::Count() const {

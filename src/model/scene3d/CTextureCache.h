@@ -77,10 +77,15 @@ private:
     static bool Keep(Images& images, const wxString& key, std::unique_ptr<CTextureImage> image, rm::TexturePtr* out);
     static void Release(Images& images, const wxString& key);
     const ArchiveShelf* FindShelf(const wxString& archive) const;
+    ArchiveShelf& Shelf(const wxString& archive);
 
     Images m_textures;                            // picture files, by absolute path
     std::map<wxString, ArchiveShelf> m_archives;  // by the archive's absolute path
     std::deque<ResolvedArchive> m_resolved;
+    // The archive asked for last by its absolute name: a load asks for the same one plant
+    // after plant.
+    wxString m_strLastArchive;
+    ArchiveShelf* m_pLastShelf = nullptr;
 };
 
 extern CTextureCache g_textureCache;
