@@ -396,7 +396,7 @@ std::string FormatV(std::string_view format, const std::vector<FormatArg>& args)
     return out;
 }
 
-int ScanV(std::string_view input, std::string_view format, const std::vector<ScanTarget>& targets) {
+int ScanV(std::string_view input, std::string_view format, const ScanTarget* targets, size_t count) {
     size_t in = 0;
     size_t next = 0;
     int assigned = 0;
@@ -439,7 +439,7 @@ int ScanV(std::string_view input, std::string_view format, const std::vector<Sca
 
         const ScanTarget* target = nullptr;
         if (!skip) {
-            if (next >= targets.size()) return assigned;
+            if (next >= count) return assigned;
             target = &targets[next];
         }
         switch (conv) {
