@@ -1,6 +1,51 @@
 #include "catalogue/CColumnReader.h"
 
 #include <algorithm>
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+#if defined(__SSE2__)
+int CountBits(std::uint64_t bits) {
+    bits -= (bits >> 1) & 0x5555555555555555ull;
+    bits = (bits & 0x3333333333333333ull) + ((bits >> 2) & 0x3333333333333333ull);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return static_cast<int>((bits * 0x0101010101010101ull) >> 56);
+}
+#endif
+
+// The position after the `count`-th TAB from `pos`, or the end when there are fewer. A line
+// holds some thirty short columns to pass over, so where the processor can, the TABs of 64
+// bytes are found at once.
+size_t PastTabs(std::string_view data, size_t pos, int count) {
+#if defined(__SSE2__)
+    const __m128i tab = _mm_set1_epi8('\t');
+    const auto tabBits = [&tab](const char* p) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, tab))));
+    };
+    for (; count > 0 && pos + 64 <= data.size(); pos += 64) {
+        const char* p = data.data() + pos;
+        std::uint64_t tabs = tabBits(p) | tabBits(p + 16) << 16 | tabBits(p + 32) << 32 | tabBits(p + 48) << 48;
+        const int found = CountBits(tabs);
+        if (found < count) {
+            count -= found;
+            continue;
+        }
+        while (--count > 0) tabs &= tabs - 1;  // the TABs before the one looked for
+        return pos + static_cast<size_t>(__builtin_ctzll(tabs)) + 1;
+    }
+#endif
+    for (; count > 0 && pos < data.size(); ++pos)
+        if (data[pos] == '\t' && --count == 0) return pos + 1;
+    return count > 0 ? data.size() : pos;
+}
+
+}  // namespace
 
 std::string_view CColumnReader::NextField(char stop, bool* endedAtLineEnd) {
     size_t end = m_data.find(stop, m_pos);
@@ -9,13 +54,6 @@ std::string_view CColumnReader::NextField(char stop, bool* endedAtLineEnd) {
     *endedAtLineEnd = end < m_data.size() && stop == '\n';
     m_pos = std::min(end + 1, m_data.size());
     return field;
-}
-
-std::string CColumnReader::ReadUntil(char stop) {
-    bool endedAtLineEnd = false;
-    std::string_view field = NextField(stop, &endedAtLineEnd);
-    if (endedAtLineEnd && !field.empty() && field.back() == '\r') field.remove_suffix(1);
-    return Clean(field);
 }
 
 std::string_view CColumnReader::ReadColumnView(std::string& scratch) {
@@ -36,11 +74,17 @@ std::string CColumnReader::Clean(std::string_view field) {
     return column;
 }
 
-std::string CColumnReader::ReadColumn() { return ReadUntil('\t'); }
-
-void CColumnReader::SkipColumns(int count) {
+std::string CColumnReader::ReadColumn() {
     bool endedAtLineEnd = false;
-    for (int i = 0; i < count; ++i) NextField('\t', &endedAtLineEnd);
+    return Clean(NextField('\t', &endedAtLineEnd));
 }
 
-std::string CColumnReader::ReadToLineEnd() { return ReadUntil('\n'); }
+void CColumnReader::SkipColumns(int count) { m_pos = PastTabs(m_data, m_pos, count); }
+
+std::string_view CColumnReader::ReadToLineEnd() {
+    bool endedAtLineEnd = false;
+    std::string_view field = NextField('\n', &endedAtLineEnd);
+    if (endedAtLineEnd && !field.empty() && field.back() == '\r') field.remove_suffix(1);
+    // No LF lies inside, so cleaning would only cut it.
+    return field.substr(0, kMaxColumn);
+}

@@ -6,6 +6,8 @@
 #include "platform/text/Text.h"
 #include "resources/Folders.h"
 
+#include <cstring>
+
 CPlantCatalog g_plantCatalog;
 
 namespace {
@@ -22,6 +24,15 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool HasSeasonalPictures(std::string_view ratioColumn, std::string_view groundCoverColumn) {
     float ratio = 0;
     return !groundCoverColumn.empty() || text::ParseFloat(ratioColumn, ratio);
+}
+
+// Lines in `data`, a last one without its end counted.
+size_t LineCount(std::string_view data) {
+    size_t lines = 1;
+    for (const char *p = data.data(), *end = p + data.size();
+         (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)))) != nullptr; ++p)
+        ++lines;
+    return lines;
 }
 
 float NumberOr(const std::string& column, float fallback) {
@@ -61,6 +72,9 @@ void CPlantCatalog::LoadIndex(const wxString& folder) {
         else m_data.clear();
     }
 
+    // Every species ends at a line end or at the end of the data: room for all of them at once,
+    // since growing would copy every name.
+    m_entries.reserve(LineCount(m_data));
     CColumnReader reader(m_data);
     // Columns are looked at where they lie; only an odd one is copied into the scratch.
     std::string scratch, secondScratch;
@@ -69,21 +83,20 @@ void CPlantCatalog::LoadIndex(const wxString& folder) {
         // Data ends at a blank line or a line of text; only a digit starts a species.
         if (id.empty() || !IsDigit(id[0])) break;
 
-        auto entry = std::make_unique<PlantCatalogEntry>();
-        text::ParseInt(id, entry->m_nId);
-        entry->m_strLatinName = text::FromCp1250(reader.ReadColumnView(scratch));
-        entry->m_strPolishName = text::FromCp1250(reader.ReadColumnView(scratch));
-        entry->m_nOffset = reader.Position();
+        PlantCatalogEntry& entry = m_entries.emplace_back();
+        text::ParseInt(id, entry.m_nId);
+        entry.m_strLatinName = text::FromCp1250(reader.ReadColumnView(scratch));
+        entry.m_strPolishName = text::FromCp1250(reader.ReadColumnView(scratch));
+        entry.m_nOffset = reader.Position();
 
         reader.SkipColumns(kLastTextColumn - kFirstRecordColumn + 1);
         const std::string_view ratio = reader.ReadColumnView(scratch);
         const std::string_view groundCover = reader.ReadColumnView(secondScratch);
-        entry->m_bSeasonalPictures = HasSeasonalPictures(ratio, groundCover) ? 1 : 0;
+        entry.m_bSeasonalPictures = HasSeasonalPictures(ratio, groundCover) ? 1 : 0;
 
         reader.SkipColumns(1);
         int native = 0;
-        entry->m_bNative = text::ParseInt(reader.ReadToLineEnd(), native) && native == 1 ? 1 : 0;
-        m_entries.push_back(std::move(entry));
+        entry.m_bNative = text::ParseInt(reader.ReadToLineEnd(), native) && native == 1 ? 1 : 0;
     }
     m_nCount = static_cast<int>(m_entries.size());
 }
@@ -94,14 +107,14 @@ int CPlantCatalog::BinarySearchId(int id) const {
     int low = 0, high = m_nCount - 1;
     while (low <= high) {
         const int middle = (low + high) / 2;
-        const int order = CompareIds(id, m_entries[middle]->m_nId);
+        const int order = CompareIds(id, m_entries[middle].m_nId);
         if (order == 0) return middle;
         if (order < 0) high = middle - 1;
         else low = middle + 1;
     }
     // A damaged catalogue may have its ids out of order; a species that is there is still found.
     for (int pos = 0; pos < m_nCount; ++pos)
-        if (m_entries[pos]->m_nId == id) return pos;
+        if (m_entries[pos].m_nId == id) return pos;
     return -1;
 }
 
@@ -117,11 +130,11 @@ int CPlantCatalog::FindIndex(int id) {
 
 PlantCatalogEntry* CPlantCatalog::FindEntry(int id) {
     const int pos = FindIndex(id);
-    return pos >= 0 ? m_entries[pos].get() : nullptr;
+    return pos >= 0 ? &m_entries[pos] : nullptr;
 }
 
 void CPlantCatalog::ReadLine(int pos, PlantRecord& record) {
-    const PlantCatalogEntry& entry = *m_entries[pos];
+    const PlantCatalogEntry& entry = m_entries[pos];
     CColumnReader reader(m_data);
     reader.Seek(entry.m_nOffset);
 

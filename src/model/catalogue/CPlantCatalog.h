@@ -7,7 +7,6 @@
 
 #include <wx/string.h>
 
-#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -36,9 +35,9 @@ public:
     bool ReadRecordAt(int pos, PlantRecord& record);
     bool ReadRecordById(int id, PlantRecord& record);
 
-    // Read directly by the plant lists; entries in file order.
+    // Read directly by the plant lists; entries in file order, in place until the next LoadIndex.
     int m_nCount = 0;
-    std::vector<std::unique_ptr<PlantCatalogEntry>> m_entries;
+    std::vector<PlantCatalogEntry> m_entries;
 
 private:
     static std::string UnscrambleDatabase(std::string scrambled);

@@ -29,7 +29,7 @@ wxString U(const char* utf8) { return wxString::FromUTF8(utf8); }
 std::vector<int> SortedPositions(const std::vector<int>& positions, bool polish) {
     std::vector<int> sorted = positions;
     const auto name = [polish](int pos) -> const wxString& {
-        const PlantCatalogEntry& e = *g_plantCatalog.m_entries[static_cast<size_t>(pos)];
+        const PlantCatalogEntry& e = g_plantCatalog.m_entries[static_cast<size_t>(pos)];
         return polish ? e.m_strPolishName : e.m_strLatinName;
     };
     std::stable_sort(sorted.begin(), sorted.end(), [&](int a, int b) { return name(a).CmpNoCase(name(b)) < 0; });
@@ -126,13 +126,13 @@ bool CPlantRowDlg::Prepare() {
     m_nCount = static_cast<unsigned>(std::max(0.0f, RowLength()));
     std::vector<int> listed;
     for (size_t i = 0; i < g_plantCatalog.m_entries.size(); ++i)
-        if (m_bAllPlants || g_plantCatalog.m_entries[i]->m_bSeasonalPictures) listed.push_back(static_cast<int>(i));
+        if (m_bAllPlants || g_plantCatalog.m_entries[i].m_bSeasonalPictures) listed.push_back(static_cast<int>(i));
     m_latinPositions = SortedPositions(listed, false);
     m_polishPositions = SortedPositions(listed, true);
     m_pLatin->Clear();
     m_pPolish->Clear();
-    for (int pos : m_latinPositions) m_pLatin->Append(g_plantCatalog.m_entries[static_cast<size_t>(pos)]->m_strLatinName);
-    for (int pos : m_polishPositions) m_pPolish->Append(g_plantCatalog.m_entries[static_cast<size_t>(pos)]->m_strPolishName);
+    for (int pos : m_latinPositions) m_pLatin->Append(g_plantCatalog.m_entries[static_cast<size_t>(pos)].m_strLatinName);
+    for (int pos : m_polishPositions) m_pPolish->Append(g_plantCatalog.m_entries[static_cast<size_t>(pos)].m_strPolishName);
     if (m_latinPositions.empty()) return false;
 
     int index = IndexOf(m_latinPositions, g_plantCatalog.FindIndex(m_plant.m_nId));
