@@ -189,7 +189,7 @@ TEST(PlantCatalog, LastLineCutShort) {
         ASSERT_EQ(loaded.catalog.m_nCount, 2) << c.what;
         const PlantCatalogEntry& entry = loaded.catalog.m_entries[1];
         EXPECT_EQ(entry.m_nId, 20) << c.what;
-        EXPECT_EQ(entry.m_strPolishName, "Polish 20") << c.what;
+        EXPECT_EQ(entry.PolishName(), "Polish 20") << c.what;
         EXPECT_EQ(entry.m_bSeasonalPictures, c.seasonal) << c.what;
         EXPECT_EQ(entry.m_bNative, c.native) << c.what;
     }
@@ -229,7 +229,7 @@ TEST(PlantCatalog, LookupsAndCache) {
 
     EXPECT_EQ(catalog.FindEntry(25), nullptr);
     ASSERT_NE(catalog.FindEntry(20), nullptr);
-    EXPECT_EQ(catalog.FindEntry(20)->m_strLatinName, "Latin 20");
+    EXPECT_EQ(catalog.FindEntry(20)->LatinName(), "Latin 20");
     EXPECT_EQ(catalog.FindEntry(25), nullptr);
     EXPECT_EQ(catalog.FindIndex(20), 1);
     EXPECT_EQ(catalog.FindIndex(40), 3);
@@ -304,6 +304,23 @@ TEST(PlantCatalog, LongColumnIsCutWithoutShiftingTheRest) {
     EXPECT_EQ(record.m_strDescription.length(), 4999u);
     EXPECT_EQ(record.m_strPictureName, "klon.bmp");
     EXPECT_FLOAT_EQ(record.m_fPictureRatio, 0.8f);
+}
+
+// Names the reader had to clean stay whole after the columns and lines read behind them.
+TEST(PlantCatalog, CleanedNamesAreKept) {
+    const std::string longName(6000, 'n');
+    LoadedCatalog loaded(Line(10, {{2, "Acer\rcampestre"}, {3, longName}, {37, "1\r3"}, {38, "\r"}}) +
+                         Line(20, {{2, "Betula\rpendula"}}) + Line(30));
+    ASSERT_EQ(loaded.catalog.m_nCount, 3);
+    const PlantCatalogEntry& first = loaded.catalog.m_entries[0];
+    EXPECT_EQ(first.LatinName(), "Acer\rcampestre");
+    EXPECT_EQ(first.PolishName(), longName.substr(0, 4999));
+    EXPECT_EQ(loaded.catalog.m_entries[1].LatinName(), "Betula\rpendula");
+    EXPECT_EQ(loaded.catalog.m_entries[2].LatinName(), "Latin 30");
+    PlantRecord record;
+    ASSERT_TRUE(loaded.catalog.ReadRecordById(10, record));
+    EXPECT_EQ(record.m_strLatinName, "Acer\rcampestre");
+    EXPECT_EQ(record.m_strPolishName.length(), 4999u);
 }
 
 TEST(PlantCatalog, CrLfAndLfFilesReadTheSame) {

@@ -10,6 +10,17 @@
 namespace {
 
 #if defined(__SSE2__)
+// Bit i set where p[i] is `c`, for the 64 bytes from p.
+std::uint64_t BytesEqual(const char* p, char c) {
+    const __m128i wanted = _mm_set1_epi8(c);
+    std::uint64_t bits = 0;
+    for (int i = 0; i < 4; ++i) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+        bits |= std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted)))} << (16 * i);
+    }
+    return bits;
+}
+
 int CountBits(std::uint64_t bits) {
     bits -= (bits >> 1) & 0x5555555555555555ull;
     bits = (bits & 0x3333333333333333ull) + ((bits >> 2) & 0x3333333333333333ull);
@@ -23,14 +34,8 @@ int CountBits(std::uint64_t bits) {
 // bytes are found at once.
 size_t PastTabs(std::string_view data, size_t pos, int count) {
 #if defined(__SSE2__)
-    const __m128i tab = _mm_set1_epi8('\t');
-    const auto tabBits = [&tab](const char* p) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, tab))));
-    };
     for (; count > 0 && pos + 64 <= data.size(); pos += 64) {
-        const char* p = data.data() + pos;
-        std::uint64_t tabs = tabBits(p) | tabBits(p + 16) << 16 | tabBits(p + 32) << 32 | tabBits(p + 48) << 48;
+        std::uint64_t tabs = BytesEqual(data.data() + pos, '\t');
         const int found = CountBits(tabs);
         if (found < count) {
             count -= found;
@@ -57,6 +62,19 @@ std::string_view CColumnReader::NextField(char stop, bool* endedAtLineEnd) {
 }
 
 std::string_view CColumnReader::ReadColumnView(std::string& scratch) {
+#if defined(__SSE2__)
+    // Most columns are short: their TAB, and whether a CR comes before it, show in one look.
+    if (m_pos + 64 <= m_data.size()) {
+        const char* column = m_data.data() + m_pos;
+        if (const std::uint64_t tabs = BytesEqual(column, '\t')) {
+            const size_t length = static_cast<size_t>(__builtin_ctzll(tabs));
+            if ((BytesEqual(column, '\r') & ((std::uint64_t{1} << length) - 1)) == 0) {
+                m_pos += length + 1;
+                return std::string_view(column, length);
+            }
+        }
+    }
+#endif
     bool endedAtLineEnd = false;
     const std::string_view field = NextField('\t', &endedAtLineEnd);
     if (field.size() <= kMaxColumn && field.find('\r') == std::string_view::npos) return field;

@@ -59,6 +59,7 @@ void CPlantCatalog::LoadIndex(const wxString& folder) {
     m_nCount = 0;
     m_nCachedId = m_nCachedPos = -1;
     m_records.clear();
+    m_cleanedNames.clear();
     m_data.clear();
 
     // Before start-up has set the program folder there is nothing to read; looking in the
@@ -72,8 +73,7 @@ void CPlantCatalog::LoadIndex(const wxString& folder) {
         else m_data.clear();
     }
 
-    // Every species ends at a line end or at the end of the data: room for all of them at once,
-    // since growing would copy every name.
+    // Every species ends at a line end or at the end of the data: room for all of them at once.
     m_entries.reserve(LineCount(m_data));
     CColumnReader reader(m_data);
     // Columns are looked at where they lie; only an odd one is copied into the scratch.
@@ -83,11 +83,12 @@ void CPlantCatalog::LoadIndex(const wxString& folder) {
         // Data ends at a blank line or a line of text; only a digit starts a species.
         if (id.empty() || !IsDigit(id[0])) break;
 
-        PlantCatalogEntry& entry = m_entries.emplace_back();
-        text::ParseInt(id, entry.m_nId);
-        entry.m_strLatinName = text::FromCp1250(reader.ReadColumnView(scratch));
-        entry.m_strPolishName = text::FromCp1250(reader.ReadColumnView(scratch));
-        entry.m_nOffset = reader.Position();
+        int speciesId = 0;
+        text::ParseInt(id, speciesId);
+        const std::string_view latinName = reader.ReadColumnView(scratch);
+        const std::string_view polishName = reader.ReadColumnView(secondScratch);
+        PlantCatalogEntry& entry = m_entries.emplace_back(speciesId, reader.Position(), KeptName(latinName, scratch),
+                                                          KeptName(polishName, secondScratch));
 
         reader.SkipColumns(kLastTextColumn - kFirstRecordColumn + 1);
         const std::string_view ratio = reader.ReadColumnView(scratch);
@@ -99,6 +100,11 @@ void CPlantCatalog::LoadIndex(const wxString& folder) {
         entry.m_bNative = text::ParseInt(reader.ReadToLineEnd(), native) && native == 1 ? 1 : 0;
     }
     m_nCount = static_cast<int>(m_entries.size());
+}
+
+std::string_view CPlantCatalog::KeptName(std::string_view name, const std::string& scratch) {
+    if (name.data() != scratch.data()) return name;  // it lies in the data
+    return m_cleanedNames.emplace_back(name);
 }
 
 int CPlantCatalog::CompareIds(int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); }
@@ -139,8 +145,8 @@ void CPlantCatalog::ReadLine(int pos, PlantRecord& record) {
     reader.Seek(entry.m_nOffset);
 
     record.m_nId = entry.m_nId;
-    record.m_strLatinName = entry.m_strLatinName;
-    record.m_strPolishName = entry.m_strPolishName;
+    record.m_strLatinName = entry.LatinName();
+    record.m_strPolishName = entry.PolishName();
 
     // Columns 4 to 36 in file order; the habit (column 8) is the record's last member.
     wxString* const textColumns[] = {

@@ -7,7 +7,9 @@
 
 #include <wx/string.h>
 
+#include <deque>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -45,7 +47,12 @@ private:
     static int CompareIds(int a, int b);
     void ReadLine(int pos, PlantRecord& record);
 
-    std::string m_data;  // the plain catalogue bytes; entry offsets point into them
+    // A name the column reader had to clean (a CR in it, or over the length limit) is kept
+    // apart; the entry looks at it there.
+    std::string_view KeptName(std::string_view name, const std::string& scratch);
+
+    std::string m_data;  // the plain catalogue bytes; entry offsets and names point into them
+    std::deque<std::string> m_cleanedNames;  // elements never move
     int m_nCachedId = -1;
     int m_nCachedPos = -1;
     // Records already read by id: an opened project asks for the same few species again and

@@ -181,7 +181,7 @@ void CPlantChooserDlg::OnSearch() {
         rows = m_search.Run(g_plantCatalog);
         for (int pos : rows) {
             const PlantCatalogEntry& entry = g_plantCatalog.m_entries[pos];
-            m_list->AppendPlant(entry.m_strLatinName, entry.m_strPolishName, pos);
+            m_list->AppendPlant(entry.LatinName(), entry.PolishName(), pos);
         }
     }
     if (rows.empty()) {
