@@ -21,11 +21,14 @@ std::uint64_t BytesEqual(const char* p, char c) {
     return bits;
 }
 
-int CountBits(std::uint64_t bits) {
-    bits -= (bits >> 1) & 0x5555555555555555ull;
-    bits = (bits & 0x3333333333333333ull) + ((bits >> 2) & 0x3333333333333333ull);
-    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-    return static_cast<int>((bits * 0x0101010101010101ull) >> 56);
+// How many of the 64 bytes from p are `c`.
+int CountBytes(const char* p, char c) {
+    const __m128i wanted = _mm_set1_epi8(c);
+    __m128i counts = _mm_setzero_si128();  // per byte lane: a match compares as -1
+    for (int i = 0; i < 4; ++i)
+        counts = _mm_sub_epi8(counts, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i)), wanted));
+    const __m128i sums = _mm_sad_epu8(counts, _mm_setzero_si128());
+    return _mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4);
 }
 #endif
 
@@ -35,12 +38,12 @@ int CountBits(std::uint64_t bits) {
 size_t PastTabs(std::string_view data, size_t pos, int count) {
 #if defined(__SSE2__)
     for (; count > 0 && pos + 64 <= data.size(); pos += 64) {
-        std::uint64_t tabs = BytesEqual(data.data() + pos, '\t');
-        const int found = CountBits(tabs);
+        const int found = CountBytes(data.data() + pos, '\t');
         if (found < count) {
             count -= found;
             continue;
         }
+        std::uint64_t tabs = BytesEqual(data.data() + pos, '\t');
         while (--count > 0) tabs &= tabs - 1;  // the TABs before the one looked for
         return pos + static_cast<size_t>(__builtin_ctzll(tabs)) + 1;
     }
