@@ -207,9 +207,22 @@ TEST(RmConventions, MoveRunsEveryCallbackInTheTreeAlsoForDeltaZero) {
     scene->Move(1.0f);
     EXPECT_EQ(counter.calls, 2);
     EXPECT_EQ(counter.lastDelta, 1.0f);
-    EXPECT_TRUE(child->DeleteMoveCallback(CountMove, &counter));
+    // A subtree taken out of the tree takes its callbacks along, and brings them back.
+    auto holder = child->GetParent();
+    auto aside = root.CreateFrame(nullptr);
+    aside->AddChild(holder);
     scene->Move(0.0f);
     EXPECT_EQ(counter.calls, 2);
+    auto outer = root.CreateFrame(scene);
+    outer->AddChild(aside);
+    scene->Move(0.0f);
+    EXPECT_EQ(counter.calls, 3);
+    EXPECT_TRUE(child->DeleteMoveCallback(CountMove, &counter));
+    scene->Move(0.0f);
+    EXPECT_EQ(counter.calls, 3);
+    child->AddMoveCallback(CountMove, &counter);
+    scene->Move(0.0f);
+    EXPECT_EQ(counter.calls, 4);
 }
 
 TEST(RmConventions, ChildrenKeepTheirOrderAndParentsKeepChildrenAlive) {

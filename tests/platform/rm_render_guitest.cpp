@@ -124,6 +124,26 @@ TEST_F(RmRender, LitTexturedQuadShowsTexelsTimesLightWithRowZeroAtVZero) {
     ExpectColor(At(px, kW - 10, 10), lit, lit, lit);
 }
 
+TEST_F(RmRender, ALightAddedOrTakenAwayAfterTheFirstFrameChangesTheNextOne) {
+    auto mesh = Square(1.0f, 0.6f);
+    mesh->SetGroupQuality(0, rm::RENDER_GOURAUD);
+    Show(mesh);
+    scene->AddLight(root.CreateLightRGB(rm::LIGHT_AMBIENT, 0.3f, 0.3f, 0.3f));
+    const auto ambientOnly = Draw();
+    ExpectColor(At(ambientOnly, kW / 2, kH / 2), 77, 77, 77);
+    // A sun two frames down, straight at the quad, switched on and taken away between frames.
+    auto holder = root.CreateFrame(scene);
+    auto sun = root.CreateFrame(holder);
+    sun->SetOrientation(scene, 0, 0, 1, 0, 1, 0);
+    sun->AddLight(root.CreateLightRGB(rm::LIGHT_DIRECTIONAL, 0.2f, 0.2f, 0.2f));
+    const auto sunlit = Draw();
+    ExpectColor(At(sunlit, kW / 2, kH / 2), 128, 128, 128);
+    scene->DeleteChild(holder);
+    EXPECT_EQ(Draw(), ambientOnly);
+    scene->AddChild(holder);
+    EXPECT_EQ(Draw(), sunlit);
+}
+
 TEST_F(RmRender, ColourKeyHidesBlackTexels) {
     std::uint32_t texels[2] = {0xFF000000, 0xFFFF0000};
     rm::Image image{2, 1, texels};

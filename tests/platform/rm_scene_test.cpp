@@ -117,6 +117,29 @@ TEST_F(RmScene, SpotLightWithUmbraPenumbraAndAttenuation) {
     EXPECT_LT(between, 0.5f * std::sqrt(0.5f));
 }
 
+TEST_F(RmScene, LightsAreFoundWhereverTheyAreAddedMovedOrRemoved) {
+    rm::Lighting lighting;
+    auto count = [&] {
+        lighting.Collect(*scene);
+        return lighting.LightCount();
+    };
+    EXPECT_EQ(count(), 0u);
+    auto lamp = root.CreateFrame(root.CreateFrame(scene));
+    auto bulb = root.CreateLightRGB(rm::LIGHT_POINT, 1, 1, 1);
+    lamp->AddLight(bulb);
+    EXPECT_EQ(count(), 1u);
+    auto aside = root.CreateFrame(nullptr);
+    aside->AddChild(lamp->GetParent());
+    EXPECT_EQ(count(), 0u);
+    root.CreateFrame(scene)->AddChild(aside);
+    EXPECT_EQ(count(), 1u);
+    lamp->AddLight(root.CreateLightRGB(rm::LIGHT_DIRECTIONAL, 1, 1, 1));
+    EXPECT_EQ(count(), 2u);
+    EXPECT_TRUE(lamp->DeleteLight(bulb));
+    EXPECT_FALSE(lamp->DeleteLight(bulb));
+    EXPECT_EQ(count(), 1u);
+}
+
 TEST_F(RmScene, FogComesFromTheSceneFrame) {
     Show(Square(5));
     EXPECT_FALSE(view->Prepare(*scene).fog.enabled);

@@ -24,6 +24,8 @@ bool Frame::AddChild(const FramePtr& child) {
     if (child->m_parent) child->m_parent->DeleteChild(child);
     child->m_parent = this;
     m_children.push_back(child);
+    CountInSubtree(static_cast<std::ptrdiff_t>(child->m_subtreeLights),
+                   static_cast<std::ptrdiff_t>(child->m_subtreeCallbacks));
     child->InvalidateWorld();
     return true;
 }
@@ -36,6 +38,8 @@ bool Frame::DeleteChild(const FramePtr& child) {
     FramePtr keep = *it;
     m_children.erase(it);
     keep->m_parent = nullptr;
+    CountInSubtree(-static_cast<std::ptrdiff_t>(keep->m_subtreeLights),
+                   -static_cast<std::ptrdiff_t>(keep->m_subtreeCallbacks));
     keep->InvalidateWorld();
     return true;
 }
@@ -65,8 +69,24 @@ static bool Remove(std::vector<T>& list, const T& item) {
 
 bool Frame::AddVisual(const VisualPtr& visual) { return AddUnique(m_visuals, visual); }
 bool Frame::DeleteVisual(const VisualPtr& visual) { return Remove(m_visuals, visual); }
-bool Frame::AddLight(const LightPtr& light) { return AddUnique(m_lights, light); }
-bool Frame::DeleteLight(const LightPtr& light) { return Remove(m_lights, light); }
+bool Frame::AddLight(const LightPtr& light) {
+    if (!AddUnique(m_lights, light)) return false;
+    CountInSubtree(1, 0);
+    return true;
+}
+
+bool Frame::DeleteLight(const LightPtr& light) {
+    if (!Remove(m_lights, light)) return false;
+    CountInSubtree(-1, 0);
+    return true;
+}
+
+void Frame::CountInSubtree(std::ptrdiff_t lights, std::ptrdiff_t callbacks) {
+    for (Frame* f = this; f; f = f->m_parent) {
+        f->m_subtreeLights += lights;
+        f->m_subtreeCallbacks += callbacks;
+    }
+}
 
 void Frame::InvalidateWorld() {
     // Invariant: below an invalid frame every frame is invalid, so the walk can stop there.
@@ -164,6 +184,7 @@ Vector Frame::InverseTransform(const Vector& world) const {
 bool Frame::AddMoveCallback(MoveCallback callback, void* arg) {
     if (!callback) return false;
     m_callbacks.push_back({callback, arg});
+    CountInSubtree(0, 1);
     return true;
 }
 
@@ -172,6 +193,7 @@ bool Frame::DeleteMoveCallback(MoveCallback callback, void* arg) {
                            [&](const Callback& c) { return c.fn == callback && c.arg == arg; });
     if (it == m_callbacks.end()) return false;
     m_callbacks.erase(it);
+    CountInSubtree(0, -1);
     return true;
 }
 
@@ -183,6 +205,7 @@ void Frame::Move(float delta) {
         for (const Callback& c : callbacks) c.fn(this, c.arg, delta);
     }
     for (std::size_t i = 0; i < m_children.size(); ++i) {
+        if (!m_children[i]->m_subtreeCallbacks) continue;
         const FramePtr child = m_children[i];
         child->Move(delta);
     }

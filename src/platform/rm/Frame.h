@@ -52,6 +52,8 @@ public:
     bool AddLight(const LightPtr& light);
     bool DeleteLight(const LightPtr& light);
     const std::vector<LightPtr>& GetLights() const { return m_lights; }
+    // Lights in this frame and below it: a walk for lights leaves out subtrees without any.
+    std::size_t LightsInSubtree() const { return m_subtreeLights; }
 
     // Placement relative to `ref` (null = world). Setting the position keeps the orientation and
     // setting the orientation keeps the position.
@@ -114,6 +116,8 @@ private:
     Matrix ParentWorld() const;
     Matrix RefWorld(const FramePtr& ref) const;
     void SetLocal(const Matrix& m);
+    // Adds to the subtree counts of this frame and every frame above it.
+    void CountInSubtree(std::ptrdiff_t lights, std::ptrdiff_t callbacks);
 
     Frame* m_parent = nullptr;
     std::vector<FramePtr> m_children;
@@ -127,6 +131,8 @@ private:
         void* arg;
     };
     std::vector<Callback> m_callbacks;
+    std::size_t m_subtreeLights = 0;
+    std::size_t m_subtreeCallbacks = 0;  // Move leaves out subtrees without any
     unsigned m_traversal = FRAME_RENDERENABLE | FRAME_PICKENABLE;
     Color m_color = 0xFFFFFFFF;
     MaterialMode m_materialMode = MATERIAL_FROMMESH;

@@ -12,7 +12,7 @@ namespace rm {
 void Lighting::Collect(const Frame& root) {
     m_ambient = {0, 0, 0, 1};
     m_world.clear();
-    CollectFrom(root);
+    if (root.LightsInSubtree()) CollectFrom(root);
 }
 
 void Lighting::CollectFrom(const Frame& frame) {
@@ -38,7 +38,8 @@ void Lighting::CollectFrom(const Frame& frame) {
         s.quadratic = light->GetQuadraticAttenuation();
         m_world.push_back(s);
     }
-    for (const FramePtr& child : frame.GetChildren()) CollectFrom(*child);
+    for (const FramePtr& child : frame.GetChildren())
+        if (child->LightsInSubtree()) CollectFrom(*child);
 }
 
 void Lighting::Prepare(const Matrix& world, const Vector& eyeWorld) {
