@@ -8,6 +8,7 @@
 #include "document/ProjectFileVersion.h"
 #include "document/ScenePointers.h"
 #include "elements/CPlanObject.h"
+#include "platform/fs/Paths.h"
 #include "platform/rm/Root.h"
 #include "scene3d/CTerrainMesh.h"
 #include "scene3d/CTextureCache.h"
@@ -15,7 +16,6 @@
 #include "SamplePlants.h"
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 
@@ -89,7 +89,8 @@ inline std::filesystem::path SampleProjectFile(int plants) {
     const auto path = std::filesystem::temp_directory_path() /
                       ("hortivo-bench-" + std::to_string(plants) + "-plants.vdl");
     static std::map<int, bool> written;
-    if (!written[plants]) std::ofstream(path, std::ios::binary) << SampleProjectBytes(plants);
+    // Replaced whole: the benchmarks running beside this one read the same file meanwhile.
+    if (!written[plants]) fsys::WriteFileAtomic(path, SampleProjectBytes(plants));
     written[plants] = true;
     return path;
 }

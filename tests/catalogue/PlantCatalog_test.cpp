@@ -23,7 +23,7 @@ struct LoadedCatalog {
         dir.Write(name, plain);
         catalog.LoadIndex(wxString::FromUTF8(dir.Path().string()));
     }
-    int LastId() const { return catalog.m_nCount ? catalog.m_entries.back()->m_nId : -1; }
+    int LastId() const { return catalog.m_nCount ? catalog.m_entries.back().m_nId : -1; }
 };
 
 TEST(PlantCatalog, StopRules) {
@@ -97,6 +97,16 @@ TEST(PlantCatalog, DerivedNumbers) {
         {"ground cover", {{38, "Bodendecker"}}, 1.0f, 0.4f, 1.0f, true},
         {"flat picture factor", {{38, "0.1"}}, 1.0f, 0.4f, 1.0f, true},
         {"ratio column of text", {{37, "szeroki"}}, 1.0f, 0.4f, 1.0f, false},
+        {"signed ratio", {{37, "+1.3"}}, 1.0f, 0.4f, 1.3f, true},
+        {"negative ratio after blanks", {{37, " \r-0.5x"}}, 1.0f, 0.4f, -0.5f, true},
+        {"ratio of a point alone", {{37, "."}}, 1.0f, 0.4f, 1.0f, false},
+        {"ratio of a sign alone", {{37, "-"}}, 1.0f, 0.4f, 1.0f, false},
+        {"ratio starting with its point", {{37, ".5"}}, 1.0f, 0.4f, 0.5f, true},
+        {"ratio beyond a float", {{37, "1e39"}}, 1.0f, 0.4f, 1.0f, false},
+        {"ratio below a float", {{37, "1e-400"}}, 1.0f, 0.4f, 0.0f, true},
+        {"ratio of blanks only", {{37, "  "}}, 1.0f, 0.4f, 1.0f, false},
+        {"ground cover of blanks", {{38, " "}}, 1.0f, 0.4f, 1.0f, true},
+        {"signed sizes", {{11, "+2"}, {13, "-1"}}, 2.0f, -1.0f, 1.0f, false},
     };
     for (const Case& c : cases) {
         LoadedCatalog loaded(Line(10, c.columns));
@@ -107,24 +117,81 @@ TEST(PlantCatalog, DerivedNumbers) {
         EXPECT_FLOAT_EQ(record.m_fWidth, c.width) << c.what;
         EXPECT_FLOAT_EQ(record.m_fPictureRatio, c.pictureRatio) << c.what;
         EXPECT_EQ(record.m_bSeasonalPictures, c.seasonal) << c.what;
-        EXPECT_EQ(loaded.catalog.m_entries[0]->m_bSeasonalPictures, c.seasonal) << c.what;
+        EXPECT_EQ(loaded.catalog.m_entries[0].m_bSeasonalPictures, c.seasonal) << c.what;
     }
 }
 
 TEST(PlantCatalog, NativeFlag) {
     struct Case {
-        const char* column40;
+        std::string column40;
         const char* column37;
         int native;
     };
     const Case cases[] = {
         {"1", "", 1}, {"1", "1.3", 1}, {" 1", "", 1}, {"0", "", 0}, {"", "", 0},
         {"x", "", 0}, {"2", "", 0}, {"1x", "", 1}, {"", "1", 0},
+        {"+1", "", 1}, {"-1", "", 0}, {"01", "", 1}, {"1.9", "", 1}, {"\v\f1", "", 1}, {"0x1", "", 0},
+        {"+ 1", "", 0}, {"1\t0", "", 1}, {"x\t1", "", 0},
+        // The last column is cut at the column limit like any other.
+        {std::string(4998, ' ') + "1", "", 1}, {std::string(4999, ' ') + "1", "", 0},
     };
     for (const Case& c : cases) {
         LoadedCatalog loaded(Line(10, {{37, c.column37}, {40, c.column40}}) + Line(20));
         ASSERT_EQ(loaded.catalog.m_nCount, 2) << c.column40;
-        EXPECT_EQ(loaded.catalog.m_entries[0]->m_bNative, c.native) << '"' << c.column40 << '"';
+        EXPECT_EQ(loaded.catalog.m_entries[0].m_bNative, c.native) << '"' << c.column40.substr(0, 20) << '"';
+    }
+}
+
+// However long the columns before them, the billboard and native columns are found: the TAB
+// ending column 36 falls on every byte of a word in turn.
+TEST(PlantCatalog, ColumnsAfterTheSkippedOnesAreFoundWhereverTheyStart) {
+    for (int length = 0; length < 24; ++length) {
+        const std::map<int, std::string> columns = {{4, std::string(length, 'x')}, {36, std::string(length % 5, 'y')},
+                                                    {37, "1.3"}, {40, "1"}};
+        LoadedCatalog loaded(Line(10, columns) + Line(20, columns, "\n"));
+        ASSERT_EQ(loaded.catalog.m_nCount, 2) << length;
+        for (int pos = 0; pos < 2; ++pos) {
+            EXPECT_EQ(loaded.catalog.m_entries[pos].m_bSeasonalPictures, 1) << length;
+            EXPECT_EQ(loaded.catalog.m_entries[pos].m_bNative, 1) << length;
+        }
+        PlantRecord record;
+        ASSERT_TRUE(loaded.catalog.ReadRecordAt(1, record));
+        EXPECT_FLOAT_EQ(record.m_fPictureRatio, 1.3f) << length;
+        EXPECT_EQ(record.m_strBadNeighbours, std::string(length % 5, 'y')) << length;
+    }
+}
+
+// A file that ends inside its last line still lists that species, with what the line holds.
+TEST(PlantCatalog, LastLineCutShort) {
+    const std::string full = Line(20, {{36, "zle"}, {37, "1.3"}, {40, "1"}}, "");
+    const auto upToColumn = [&full](int columns) {
+        size_t end = 0;
+        for (int i = 0; i < columns; ++i) end = full.find('\t', end) + 1;
+        return full.substr(0, end - 1);
+    };
+    struct Case {
+        const char* what;
+        std::string last;
+        int seasonal, native;
+    };
+    const Case cases[] = {
+        {"all forty columns", full, 1, 1},
+        {"without the native column", upToColumn(39), 1, 0},
+        {"ending in the ratio", upToColumn(37), 1, 0},
+        {"ending inside the ratio", upToColumn(37).substr(0, upToColumn(37).size() - 2), 1, 0},
+        {"ending with the neighbours", upToColumn(36), 0, 0},
+        {"ending in the skipped columns", upToColumn(20), 0, 0},
+        {"ending after the names", upToColumn(3) + "\t", 0, 0},
+        {"only names", upToColumn(3), 0, 0},
+    };
+    for (const Case& c : cases) {
+        LoadedCatalog loaded(Line(10) + c.last);
+        ASSERT_EQ(loaded.catalog.m_nCount, 2) << c.what;
+        const PlantCatalogEntry& entry = loaded.catalog.m_entries[1];
+        EXPECT_EQ(entry.m_nId, 20) << c.what;
+        EXPECT_EQ(entry.PolishName(), "Polish 20") << c.what;
+        EXPECT_EQ(entry.m_bSeasonalPictures, c.seasonal) << c.what;
+        EXPECT_EQ(entry.m_bNative, c.native) << c.what;
     }
 }
 
@@ -162,7 +229,7 @@ TEST(PlantCatalog, LookupsAndCache) {
 
     EXPECT_EQ(catalog.FindEntry(25), nullptr);
     ASSERT_NE(catalog.FindEntry(20), nullptr);
-    EXPECT_EQ(catalog.FindEntry(20)->m_strLatinName, "Latin 20");
+    EXPECT_EQ(catalog.FindEntry(20)->LatinName(), "Latin 20");
     EXPECT_EQ(catalog.FindEntry(25), nullptr);
     EXPECT_EQ(catalog.FindIndex(20), 1);
     EXPECT_EQ(catalog.FindIndex(40), 3);
@@ -204,7 +271,7 @@ TEST(PlantCatalog, IdsOutOfOrderAreStillFound) {
     LoadedCatalog loaded(Line(50) + Line(10) + Line(40) + Line(20) + Line(30));
     ASSERT_EQ(loaded.catalog.m_nCount, 5);
     for (int pos = 0; pos < 5; ++pos) {
-        const int id = loaded.catalog.m_entries[pos]->m_nId;
+        const int id = loaded.catalog.m_entries[pos].m_nId;
         EXPECT_EQ(loaded.catalog.FindIndex(id), pos) << id;
     }
     EXPECT_EQ(loaded.catalog.FindIndex(35), -1);
@@ -216,11 +283,11 @@ TEST(PlantCatalog, MissingTabLosesExactlyTheNextSpecies) {
     LoadedCatalog loaded(Line(10) + damaged + Line(30, {{40, "1"}}) + Line(40) + Line(50));
     const CPlantCatalog& catalog = loaded.catalog;
     ASSERT_EQ(catalog.m_nCount, 4);
-    EXPECT_EQ(catalog.m_entries[0]->m_nId, 10);
-    EXPECT_EQ(catalog.m_entries[1]->m_nId, 20);
-    EXPECT_EQ(catalog.m_entries[2]->m_nId, 40);
-    EXPECT_EQ(catalog.m_entries[3]->m_nId, 50);
-    EXPECT_EQ(catalog.m_entries[1]->m_bNative, 0);  // its last column was species 30's name
+    EXPECT_EQ(catalog.m_entries[0].m_nId, 10);
+    EXPECT_EQ(catalog.m_entries[1].m_nId, 20);
+    EXPECT_EQ(catalog.m_entries[2].m_nId, 40);
+    EXPECT_EQ(catalog.m_entries[3].m_nId, 50);
+    EXPECT_EQ(catalog.m_entries[1].m_bNative, 0);  // its last column was species 30's name
 
     PlantRecord record;
     ASSERT_TRUE(loaded.catalog.ReadRecordAt(2, record));
@@ -239,6 +306,23 @@ TEST(PlantCatalog, LongColumnIsCutWithoutShiftingTheRest) {
     EXPECT_FLOAT_EQ(record.m_fPictureRatio, 0.8f);
 }
 
+// Names the reader had to clean stay whole after the columns and lines read behind them.
+TEST(PlantCatalog, CleanedNamesAreKept) {
+    const std::string longName(6000, 'n');
+    LoadedCatalog loaded(Line(10, {{2, "Acer\rcampestre"}, {3, longName}, {37, "1\r3"}, {38, "\r"}}) +
+                         Line(20, {{2, "Betula\rpendula"}}) + Line(30));
+    ASSERT_EQ(loaded.catalog.m_nCount, 3);
+    const PlantCatalogEntry& first = loaded.catalog.m_entries[0];
+    EXPECT_EQ(first.LatinName(), "Acer\rcampestre");
+    EXPECT_EQ(first.PolishName(), longName.substr(0, 4999));
+    EXPECT_EQ(loaded.catalog.m_entries[1].LatinName(), "Betula\rpendula");
+    EXPECT_EQ(loaded.catalog.m_entries[2].LatinName(), "Latin 30");
+    PlantRecord record;
+    ASSERT_TRUE(loaded.catalog.ReadRecordById(10, record));
+    EXPECT_EQ(record.m_strLatinName, "Acer\rcampestre");
+    EXPECT_EQ(record.m_strPolishName.length(), 4999u);
+}
+
 TEST(PlantCatalog, CrLfAndLfFilesReadTheSame) {
     const std::map<int, std::string> columns = {{4, "**"}, {11, "2"}, {38, "Bodendecker"}, {40, "1"}};
     LoadedCatalog crlf(Line(10, columns) + Line(20, columns));
@@ -252,8 +336,8 @@ TEST(PlantCatalog, CrLfAndLfFilesReadTheSame) {
         EXPECT_EQ(a.m_strGroundCover, "Bodendecker");
         EXPECT_EQ(a.m_strGroundCover, b.m_strGroundCover);
         EXPECT_EQ(a.m_strFrostHardiness, b.m_strFrostHardiness);
-        EXPECT_EQ(crlf.catalog.m_entries[pos]->m_bNative, 1);
-        EXPECT_EQ(lf.catalog.m_entries[pos]->m_bNative, 1);
+        EXPECT_EQ(crlf.catalog.m_entries[pos].m_bNative, 1);
+        EXPECT_EQ(lf.catalog.m_entries[pos].m_bNative, 1);
     }
 
     // Only a CR right before an LF is a line end; any other CR is text.
@@ -261,7 +345,7 @@ TEST(PlantCatalog, CrLfAndLfFilesReadTheSame) {
     PlantRecord record;
     ASSERT_TRUE(lone.catalog.ReadRecordAt(0, record));
     EXPECT_EQ(record.m_strCountry, "a\rb");
-    EXPECT_EQ(lone.catalog.m_entries[0]->m_bNative, 1);
+    EXPECT_EQ(lone.catalog.m_entries[0].m_bNative, 1);
 }
 
 TEST(PlantCatalog, ShippedFileIsUnscrambledInMemory) {
@@ -292,7 +376,7 @@ TEST(PlantCatalog, PlainFileLyingThereIsPreferredAndKept) {
         CPlantCatalog catalog;
         catalog.LoadIndex(wxString::FromUTF8(dir.Path().string()));
         ASSERT_EQ(catalog.m_nCount, 3);
-        EXPECT_EQ(catalog.m_entries[0]->m_nId, 30);
+        EXPECT_EQ(catalog.m_entries[0].m_nId, 30);
     }
     EXPECT_EQ(testing_support::ReadAll(dir / "baza.txt"), plain);
     EXPECT_TRUE(std::filesystem::exists(dir / "baza.dat"));

@@ -54,7 +54,7 @@ protected:
 
     static int IdOf(const char* latin) {
         for (const auto& entry : g_plantCatalog.m_entries)
-            if (entry->m_strLatinName == U(latin)) return entry->m_nId;
+            if (entry.LatinName() == U(latin)) return entry.m_nId;
         return 0;
     }
 };

@@ -47,7 +47,7 @@ protected:
 
     std::vector<int> Ids(const CPlantSearch& search) {
         std::vector<int> ids;
-        for (int pos : search.Run(catalog)) ids.push_back(catalog.m_entries[pos]->m_nId);
+        for (int pos : search.Run(catalog)) ids.push_back(catalog.m_entries[pos].m_nId);
         return ids;
     }
 

@@ -54,7 +54,7 @@ TEST_F(SampleCatalogue, LinesAreWholeAndInIdOrder) {
         EXPECT_EQ(line.find('\n'), std::string::npos);
     }
     for (int pos = 1; pos < m_catalog.m_nCount; ++pos)
-        EXPECT_LT(m_catalog.m_entries[pos - 1]->m_nId, m_catalog.m_entries[pos]->m_nId) << pos;
+        EXPECT_LT(m_catalog.m_entries[pos - 1].m_nId, m_catalog.m_entries[pos].m_nId) << pos;
 }
 
 TEST_F(SampleCatalogue, EverySpeciesIsReadableAndUsesKnownWords) {
@@ -62,7 +62,7 @@ TEST_F(SampleCatalogue, EverySpeciesIsReadableAndUsesKnownWords) {
     AttributeMask groups = 0, kinds = 0;
     int native = 0, seasonal = 0;
     for (int pos = 0; pos < m_catalog.m_nCount; ++pos) {
-        const PlantCatalogEntry& entry = *m_catalog.m_entries[pos];
+        const PlantCatalogEntry& entry = m_catalog.m_entries[pos];
         PlantRecord r;
         ASSERT_TRUE(m_catalog.ReadRecordById(entry.m_nId, r));
         ASSERT_EQ(m_catalog.FindIndex(entry.m_nId), pos);

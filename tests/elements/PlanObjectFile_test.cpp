@@ -278,6 +278,48 @@ TEST_F(PlanObjectFileTest, BlocksThatCannotBeShownAreReadWithoutLosingWhatTheyHo
     EXPECT_EQ(At(0)->m_fElevation, 0.0f);
 }
 
+// A load works each species out once: plants of one species, read with and without seasonal
+// pictures and among others, are each set up as that plant read alone is, and so is a species
+// the catalogue lacks.
+TEST_F(PlanObjectFileTest, PlantsOfOneSpeciesAreReadAlikeAloneOrAmongOthers) {
+    ui::MessageCapture messages;  // the ground cover's missing prototype
+    LoadCatalogue();
+    doc.m_nMonth = 4;
+    std::string head = Save();
+    head.erase(head.size() - 3);  // the count "0"
+    auto block = [](int species, int kind, float x) {
+        return text::Format("Object{\r\n1 1\r\n%d %d 0 0.000000\r\n%f 0 0\r\n1 2 1\r\n0 0 1\r\n0\r\n0\r\n0\r\n}\r\n",
+                            species, kind, x);
+    };
+    const std::string blocks[] = {block(kMaple, 0, 1), block(kMaple, 3, 2), block(123456, 0, 3),
+                                  block(kConeflower, 2, 4), block(kMaple, 0, 5), block(123456, 3, 6),
+                                  block(kIvy, 1, 7), block(kMaple, 3, 8)};
+    struct Plant {
+        int species, kind, bloomFrom, bloomTo;
+        std::vector<wxString> names;
+        rm::Vector size;
+        bool pictured;
+        bool operator==(const Plant&) const = default;
+    };
+    auto seen = [](const CPlanObject& p) {
+        const bool pictured = p.m_pBillboard && p.m_pBillboard->GetGroupTexture(p.m_nQuadGroup);
+        return Plant{p.m_nSpeciesId, p.m_nPlantKind, p.m_nBloomFrom, p.m_nBloomTo, p.m_textureNames, p.GetSize(), pictured};
+    };
+    std::vector<Plant> alone;
+    std::string all = std::to_string(std::size(blocks)) + "\r\n";
+    for (const std::string& b : blocks) {
+        ASSERT_TRUE(Load(head + "1\r\n" + b));
+        ASSERT_EQ(doc.m_elements.GetCount(), 1);
+        alone.push_back(seen(*At(0)));
+        all += b;
+    }
+    EXPECT_NE(alone[0].kind, alone[1].kind);
+    EXPECT_TRUE(alone[0].pictured);
+    ASSERT_TRUE(Load(head + all));
+    ASSERT_EQ(doc.m_elements.GetCount(), static_cast<int>(std::size(blocks)));
+    for (int i = 0; i < doc.m_elements.GetCount(); ++i) EXPECT_TRUE(seen(*At(i)) == alone[i]) << i;
+}
+
 // Every block of a project survives a save: the elements this program makes, and in their
 // places the blocks of kinds it has no class for and the models it cannot load.
 TEST_F(PlanObjectFileTest, EveryBlockOfAProjectSavesBackByteForByte) {

@@ -363,7 +363,7 @@ TEST_F(ContextMenus, EveryCommandActsOnTheElementUnderTheMenu) {
         const std::vector<wxString> items = Choose(At(p), "");
         return items.empty() ? wxString() : items.front();
     };
-    EXPECT_EQ(title({-12, -18}), g_plantCatalog.FindEntry(kThyme)->m_strLatinName);
+    EXPECT_EQ(title({-12, -18}), g_plantCatalog.FindEntry(kThyme)->LatinName());
     EXPECT_EQ(title({0, -18}), U("Roślina"));
     EXPECT_EQ(title({4, 8}), U("Tryb projektowania"));
     EXPECT_EQ(title({-17, -5}), U("Grządka"));
@@ -440,7 +440,7 @@ TEST_F(ContextMenus, ARealRightClickOpensTheMenuAtThePlantAndItsItemIsClicked) {
     for (int i = 0; i < 300 && !(clicked && !CPopupMenuWnd::TopShown()); ++i) Pump(10);
     Pump(50);
     ASSERT_FALSE(seen.empty());
-    EXPECT_EQ(seen.front(), g_plantCatalog.FindEntry(kMarigold)->m_strLatinName);
+    EXPECT_EQ(seen.front(), g_plantCatalog.FindEntry(kMarigold)->LatinName());
     // The menu opened where the pointer was.
     EXPECT_LE(std::abs(menuCorner.x - screen.x), 2);
     EXPECT_LE(std::abs(menuCorner.y - screen.y), 2);

@@ -5,6 +5,7 @@
 #include "../support/TestSupport.h"
 #include "../support/ZipFixture.h"
 #include "document/ScenePointers.h"
+#include "platform/imagecodec/ImageCodec.h"
 #include "platform/resources/ImageHandlers.h"
 #include "platform/rm/Root.h"
 #include "scene3d/CTextureImage.h"
@@ -169,6 +170,36 @@ TEST(TextureImage, TextureFollowsThePixelsAndOutlivesThePicture) {
     image.reset();
     texture->Changed(rm::TEXTURE_CHANGED_PIXELS);  // must not read the freed pixels
     EXPECT_EQ(texture->Pixels()[0], 0x123456u);
+}
+
+// Pictures of a texture's sides skip the toolkit's image on their way in: every depth must give
+// the pixels the toolkit's way gives, row for row (bottom first), the reserved fourth byte of a
+// 32-bit pixel not taken.
+TEST(TextureImage, APictureOfTextureSidesGivesThePixelsTheToolkitImageGives) {
+    for (const int bits : {1, 4, 8, 16, 24, 32}) {
+        SCOPED_TRACE(bits);
+        imagecodec::Block block = imagecodec::MakeBlock(8, 4, bits);
+        imagecodec::DibInfo info;
+        ASSERT_TRUE(imagecodec::ReadInfo(block, info));
+        for (int i = 0; i < info.colours; ++i)
+            imagecodec::SetTableEntry(block, i, {uint8_t(40 * i + 7), uint8_t(255 - 9 * i), uint8_t(13 * i)});
+        for (size_t i = info.pixelOffset; i < block.size(); ++i) block[i] = uint8_t(i * 37 + 11);
+
+        const std::string bytes(block.begin(), block.end());
+        wxImage expected;
+        ASSERT_TRUE(imagecodec::ToImage(imagecodec::Decode(bytes), expected));
+        CTextureImage image;
+        ASSERT_TRUE(image.LoadFromMemory(bytes));
+        ASSERT_EQ(image.Width(), 8);
+        ASSERT_EQ(image.Height(), 4);
+        for (int row = 0; row < 4; ++row)
+            for (int x = 0; x < 8; ++x) {
+                const int y = 3 - row;
+                const std::uint32_t want = 0xFF000000u | (std::uint32_t(expected.GetRed(x, y)) << 16) |
+                                           (std::uint32_t(expected.GetGreen(x, y)) << 8) | expected.GetBlue(x, y);
+                EXPECT_EQ(image.Pixels()[row * 8 + x], want) << x << ", " << row;
+            }
+    }
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ public:
     // put into `scratch`, which the view then points into.
     std::string_view ReadColumnView(std::string& scratch);
     void SkipColumns(int count);
-    // The bytes up to the next LF (or the end), which is passed over.
-    std::string ReadToLineEnd();
+    // The bytes up to the next LF (or the end), which is passed over; they lie in the data.
+    std::string_view ReadToLineEnd();
 
     bool AtEnd() const { return m_pos >= m_data.size(); }
     size_t Position() const { return m_pos; }
@@ -30,7 +30,6 @@ public:
 private:
     // The bytes up to `stop` as they lie, passing over `stop`.
     std::string_view NextField(char stop, bool* endedAtLineEnd);
-    std::string ReadUntil(char stop);
     static std::string Clean(std::string_view field);
 
     std::string_view m_data;

@@ -6,6 +6,8 @@
 #include "platform/text/Text.h"
 #include "resources/Folders.h"
 
+#include <cstring>
+
 CPlantCatalog g_plantCatalog;
 
 namespace {
@@ -22,6 +24,15 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool HasSeasonalPictures(std::string_view ratioColumn, std::string_view groundCoverColumn) {
     float ratio = 0;
     return !groundCoverColumn.empty() || text::ParseFloat(ratioColumn, ratio);
+}
+
+// Lines in `data`, a last one without its end counted.
+size_t LineCount(std::string_view data) {
+    size_t lines = 1;
+    for (const char *p = data.data(), *end = p + data.size();
+         (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)))) != nullptr; ++p)
+        ++lines;
+    return lines;
 }
 
 float NumberOr(const std::string& column, float fallback) {
@@ -48,6 +59,7 @@ void CPlantCatalog::LoadIndex(const wxString& folder) {
     m_nCount = 0;
     m_nCachedId = m_nCachedPos = -1;
     m_records.clear();
+    m_cleanedNames.clear();
     m_data.clear();
 
     // Before start-up has set the program folder there is nothing to read; looking in the
@@ -61,6 +73,8 @@ void CPlantCatalog::LoadIndex(const wxString& folder) {
         else m_data.clear();
     }
 
+    // Every species ends at a line end or at the end of the data: room for all of them at once.
+    m_entries.reserve(LineCount(m_data));
     CColumnReader reader(m_data);
     // Columns are looked at where they lie; only an odd one is copied into the scratch.
     std::string scratch, secondScratch;
@@ -69,23 +83,28 @@ void CPlantCatalog::LoadIndex(const wxString& folder) {
         // Data ends at a blank line or a line of text; only a digit starts a species.
         if (id.empty() || !IsDigit(id[0])) break;
 
-        auto entry = std::make_unique<PlantCatalogEntry>();
-        text::ParseInt(id, entry->m_nId);
-        entry->m_strLatinName = text::FromCp1250(reader.ReadColumnView(scratch));
-        entry->m_strPolishName = text::FromCp1250(reader.ReadColumnView(scratch));
-        entry->m_nOffset = reader.Position();
+        int speciesId = 0;
+        text::ParseInt(id, speciesId);
+        const std::string_view latinName = reader.ReadColumnView(scratch);
+        const std::string_view polishName = reader.ReadColumnView(secondScratch);
+        PlantCatalogEntry& entry = m_entries.emplace_back(speciesId, reader.Position(), KeptName(latinName, scratch),
+                                                          KeptName(polishName, secondScratch));
 
         reader.SkipColumns(kLastTextColumn - kFirstRecordColumn + 1);
         const std::string_view ratio = reader.ReadColumnView(scratch);
         const std::string_view groundCover = reader.ReadColumnView(secondScratch);
-        entry->m_bSeasonalPictures = HasSeasonalPictures(ratio, groundCover) ? 1 : 0;
+        entry.m_bSeasonalPictures = HasSeasonalPictures(ratio, groundCover) ? 1 : 0;
 
         reader.SkipColumns(1);
         int native = 0;
-        entry->m_bNative = text::ParseInt(reader.ReadToLineEnd(), native) && native == 1 ? 1 : 0;
-        m_entries.push_back(std::move(entry));
+        entry.m_bNative = text::ParseInt(reader.ReadToLineEnd(), native) && native == 1 ? 1 : 0;
     }
     m_nCount = static_cast<int>(m_entries.size());
+}
+
+std::string_view CPlantCatalog::KeptName(std::string_view name, const std::string& scratch) {
+    if (name.data() != scratch.data()) return name;  // it lies in the data
+    return m_cleanedNames.emplace_back(name);
 }
 
 int CPlantCatalog::CompareIds(int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); }
@@ -94,14 +113,14 @@ int CPlantCatalog::BinarySearchId(int id) const {
     int low = 0, high = m_nCount - 1;
     while (low <= high) {
         const int middle = (low + high) / 2;
-        const int order = CompareIds(id, m_entries[middle]->m_nId);
+        const int order = CompareIds(id, m_entries[middle].m_nId);
         if (order == 0) return middle;
         if (order < 0) high = middle - 1;
         else low = middle + 1;
     }
     // A damaged catalogue may have its ids out of order; a species that is there is still found.
     for (int pos = 0; pos < m_nCount; ++pos)
-        if (m_entries[pos]->m_nId == id) return pos;
+        if (m_entries[pos].m_nId == id) return pos;
     return -1;
 }
 
@@ -117,17 +136,17 @@ int CPlantCatalog::FindIndex(int id) {
 
 PlantCatalogEntry* CPlantCatalog::FindEntry(int id) {
     const int pos = FindIndex(id);
-    return pos >= 0 ? m_entries[pos].get() : nullptr;
+    return pos >= 0 ? &m_entries[pos] : nullptr;
 }
 
 void CPlantCatalog::ReadLine(int pos, PlantRecord& record) {
-    const PlantCatalogEntry& entry = *m_entries[pos];
+    const PlantCatalogEntry& entry = m_entries[pos];
     CColumnReader reader(m_data);
     reader.Seek(entry.m_nOffset);
 
     record.m_nId = entry.m_nId;
-    record.m_strLatinName = entry.m_strLatinName;
-    record.m_strPolishName = entry.m_strPolishName;
+    record.m_strLatinName = entry.LatinName();
+    record.m_strPolishName = entry.PolishName();
 
     // Columns 4 to 36 in file order; the habit (column 8) is the record's last member.
     wxString* const textColumns[] = {

@@ -7,8 +7,9 @@
 
 #include <wx/string.h>
 
-#include <memory>
+#include <deque>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -36,9 +37,9 @@ public:
     bool ReadRecordAt(int pos, PlantRecord& record);
     bool ReadRecordById(int id, PlantRecord& record);
 
-    // Read directly by the plant lists; entries in file order.
+    // Read directly by the plant lists; entries in file order, in place until the next LoadIndex.
     int m_nCount = 0;
-    std::vector<std::unique_ptr<PlantCatalogEntry>> m_entries;
+    std::vector<PlantCatalogEntry> m_entries;
 
 private:
     static std::string UnscrambleDatabase(std::string scrambled);
@@ -46,7 +47,12 @@ private:
     static int CompareIds(int a, int b);
     void ReadLine(int pos, PlantRecord& record);
 
-    std::string m_data;  // the plain catalogue bytes; entry offsets point into them
+    // A name the column reader had to clean (a CR in it, or over the length limit) is kept
+    // apart; the entry looks at it there.
+    std::string_view KeptName(std::string_view name, const std::string& scratch);
+
+    std::string m_data;  // the plain catalogue bytes; entry offsets and names point into them
+    std::deque<std::string> m_cleanedNames;  // elements never move
     int m_nCachedId = -1;
     int m_nCachedPos = -1;
     // Records already read by id: an opened project asks for the same few species again and

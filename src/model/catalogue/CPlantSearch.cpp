@@ -67,8 +67,8 @@ std::vector<int> CPlantSearch::Run(CPlantCatalog& catalogue) const {
     for (int pos = 0; pos < catalogue.m_nCount; ++pos) {
         // The index alone rules out plants the caller's lists do not show; only the rest
         // are read from the catalogue.
-        if (!Admits(*catalogue.m_entries[pos]) || !catalogue.ReadRecordAt(pos, record)) continue;
-        if (Matches(record, *catalogue.m_entries[pos])) rows.insert(rows.begin(), pos);
+        if (!Admits(catalogue.m_entries[pos]) || !catalogue.ReadRecordAt(pos, record)) continue;
+        if (Matches(record, catalogue.m_entries[pos])) rows.insert(rows.begin(), pos);
     }
     return rows;
 }

@@ -13,6 +13,7 @@
 #include "document/ProjectFileVersion.h"
 #include "document/ScenePointers.h"
 #include "elements/CKeptBlock.h"
+#include "elements/PlantSpeciesTable.h"
 #include "platform/fs/Paths.h"
 #include "platform/ui/GuiState.h"
 #include "platform/ui/MessageBox.h"
@@ -25,6 +26,7 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -112,7 +114,7 @@ int CVerdelDoc::CountKeptBlocks() const {
 }
 
 bool CVerdelDoc::ParseHeaderSections() {
-    const Lines& lines = m_lines;
+    Lines& lines = m_lines;
     size_t& pos = m_posReadLine;
     bool damaged = false;
     projectfile::DamageWatch watch(damaged);
@@ -231,7 +233,7 @@ bool CVerdelDoc::ParseHeaderSections() {
 }
 
 void CVerdelDoc::ReadObjects() {
-    const Lines& lines = m_lines;
+    Lines& lines = m_lines;
     size_t& pos = m_posReadLine;
     g_nLoadProgressTotal = 0;
     g_nLoadProgressPos = 0;
@@ -243,6 +245,7 @@ void CVerdelDoc::ReadObjects() {
     }
 
     projectfile::DamageWatch watch(m_bFileDamaged);
+    PlantSpeciesTable species;
     g_cameraSet.Load(lines, pos);
     int count = 0;
     ScanLine(lines, pos, "%d", &count);
@@ -253,7 +256,10 @@ void CVerdelDoc::ReadObjects() {
         // The element sees its own block only: whatever it reads, it cannot run into the next.
         size_t end = pos;
         while (end < lines.size() && (lines[end].empty() || lines[end][0] != '}')) ++end;
-        const Lines block(lines.begin() + static_cast<long>(pos), lines.begin() + static_cast<long>(end));
+        // The block's lines are moved out for its reader (the file's lines go after this
+        // load) and back should the block be kept as it was read.
+        Lines block(std::make_move_iterator(lines.begin() + static_cast<long>(pos)),
+                    std::make_move_iterator(lines.begin() + static_cast<long>(end)));
         size_t at = 0;
         int kind = 0, type = 0;
         ScanLine(block, at, "%d %d", &kind, &type);
@@ -264,6 +270,7 @@ void CVerdelDoc::ReadObjects() {
         }
         // Whatever could not be made stays as it was read, in its place.
         if (m_elements.GetCount() == before) {
+            std::move(block.begin(), block.end(), lines.begin() + static_cast<long>(pos));
             Lines kept = BlockLines(lines, first, end);
             KeepGroupIdTaken(kept);
             m_elements.AddTail(new CKeptBlock(std::move(kept), kind, type));

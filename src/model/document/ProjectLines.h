@@ -45,9 +45,12 @@ wxString TakeText(const Lines& lines, size_t& pos);
 // lines. Targets the line does not give stay as they were (and the file counts as damaged).
 template <typename... Targets>
 int ScanLine(const Lines& lines, size_t& pos, std::string_view format, Targets*... targets) {
-    std::string line;
-    if (!TakeLine(lines, pos, line)) return 0;
-    const int scanned = text::Scan(line, format, targets...);
+    if (pos >= lines.size()) {
+        NoteDamage();
+        return 0;
+    }
+    // Scanned where it stands: the line is not copied.
+    const int scanned = text::Scan(lines[pos++], format, targets...);
     if (scanned < static_cast<int>(sizeof...(Targets))) NoteDamage();
     return scanned;
 }

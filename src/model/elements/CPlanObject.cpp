@@ -230,7 +230,7 @@ rm::TexturePtr CPlanObject::HoldTexture(size_t index) {
     }
     rm::TexturePtr texture;
     if (IsPlant()) {
-        const wxString path = g_textureCache.ResolveArchive(g_strTexturesFolder, PlantArchiveName(m_nPlantKind));
+        const wxString& path = g_textureCache.ResolveArchive(g_strTexturesFolder, PlantArchiveName(m_nPlantKind));
         if (path.empty() || !g_textureCache.GetTextureFromArchive(path, name, &texture)) return nullptr;
         held = {path, name};
     } else {

@@ -26,6 +26,9 @@
 
 class CTextureImage;
 struct PlantRecord;
+namespace plantseason {
+struct SpeciesPictures;
+}
 
 // Whether placing and moving plants and models tests them for collisions; off at start. The
 // model reads it; the tool palette's check box is the only place that changes it.
@@ -91,6 +94,8 @@ public:
     // applies its growth.
     void InitFromPlant(const PlantRecord& record);
     bool CreatePlant(const PlantRecord& record);
+    // The same with the species' picture names and bloom months worked out already.
+    bool CreatePlant(const PlantRecord& record, const plantseason::SpeciesPictures& pictures);
     void UpdateSeasonTexture();
     void ParseBloomPeriod(const PlantRecord& record);
     // The hidden element whose mesh every ground-cover plant clones; kept until the 3D window

@@ -1,14 +1,15 @@
 // The plant and model element's block of the project file, and the reader of kind-1 blocks.
 #include "elements/CPlanObject.h"
 
-#include "catalogue/CPlantCatalog.h"
 #include "document/CVerdelDoc.h"
 #include "document/ModelPaths.h"
 #include "document/ProjectLines.h"
 #include "elements/PlantSeasons.h"
+#include "elements/PlantSpeciesTable.h"
 #include "resources/Folders.h"
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -92,18 +93,17 @@ void CPlanObject::ReadBlock(ElementBlock& block) {
     element->SetType(block.type);
     if (block.type == kTypePlant) {
         const PlantHead head = ReadPlantHead(block.lines, block.pos);
-        PlantRecord record;
         // A species the catalogue no longer has keeps its place, size and id, shown without
         // pictures, so that saving the project again loses nothing.
-        if (!g_plantCatalog.ReadRecordById(head.speciesId, record)) {
-            record.m_nId = head.speciesId;
-            record.m_fHeight = record.m_fWidth = record.m_fPictureRatio = 1.0f;
-        }
-        record.m_bSeasonalPictures = head.plantKind != plantseason::kSinglePicture ? 1 : 0;
+        std::optional<PlantSpeciesTable> alone;
+        PlantSpeciesTable* table = PlantSpeciesTable::Current();
+        if (!table) table = &alone.emplace();
+        const PlantSpeciesTable::Species& species =
+            table->Get(head.speciesId, head.plantKind != plantseason::kSinglePicture);
         element->m_bAbsoluteHeight = head.absoluteHeight != 0;
         element->m_fAbsoluteHeight = head.height;
-        element->InitFromPlant(record);
-        element->CreatePlant(record);
+        element->InitFromPlant(species.record);
+        element->CreatePlant(species.record, species.pictures);
     } else if (element->IsModel()) {
         const wxString line = projectfile::TakeText(block.lines, block.pos);
         projectfile::ModelFile model;

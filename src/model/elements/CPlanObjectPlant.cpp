@@ -62,9 +62,14 @@ void CPlanObject::ParseBloomPeriod(const PlantRecord& record) {
 }
 
 bool CPlanObject::CreatePlant(const PlantRecord& record) {
+    return CreatePlant(record, plantseason::PicturesOf(record, m_nPlantKind));
+}
+
+bool CPlanObject::CreatePlant(const PlantRecord& record, const plantseason::SpeciesPictures& pictures) {
     ReleaseTextures();
-    m_textureNames = plantseason::PictureNames(record, m_nPlantKind);
-    ParseBloomPeriod(record);
+    m_textureNames = pictures.names;
+    m_nBloomFrom = pictures.bloomFrom;
+    m_nBloomTo = pictures.bloomTo;
     if (m_nPlantKind == plantseason::kGroundCover && BuildGroundCover(record)) return true;
     BuildBillboard(record);
     if (m_nPlantKind == plantseason::kSinglePicture) ApplyPicture(plantseason::kSummer);

@@ -65,6 +65,13 @@ void ParseBloomPeriod(const wxString& floweringTime, int& from, int& to) {
     to = months::EndMonth(text);
 }
 
+SpeciesPictures PicturesOf(const PlantRecord& record, int plantKind) {
+    SpeciesPictures pictures;
+    pictures.names = PictureNames(record, plantKind);
+    ParseBloomPeriod(record.m_strFloweringTime, pictures.bloomFrom, pictures.bloomTo);
+    return pictures;
+}
+
 int ChoosePicture(int plantKind, int month, int bloomFrom, int bloomTo, const std::vector<wxString>& names) {
     if (plantKind == kSinglePicture) return kSummer;
     if (months::PeriodHasMonth(bloomFrom, bloomTo, month)) return kBloom;

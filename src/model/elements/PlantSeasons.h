@@ -42,6 +42,14 @@ const char* ArchiveName(int plantKind);
 // an unknown month is 0 (or -1 for "początek" of an unknown month). An empty text gives -1, -1.
 void ParseBloomPeriod(const wxString& floweringTime, int& from, int& to);
 
+// What a species shows of itself in every plant of it: the picture names and bloom months.
+struct SpeciesPictures {
+    std::vector<wxString> names;
+    int bloomFrom = -1;
+    int bloomTo = -1;
+};
+SpeciesPictures PicturesOf(const PlantRecord& record, int plantKind);
+
 // The picture index (0 .. 3) the month chooses (a bloom period may run over the new year), or -1 when the plant has no picture then and
 // sinks out of sight. `names` are the plant's texture names.
 int ChoosePicture(int plantKind, int month, int bloomFrom, int bloomTo, const std::vector<wxString>& names);

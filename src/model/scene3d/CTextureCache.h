@@ -3,7 +3,7 @@
 // picture archives), decoded in memory.
 //
 // Keys: a file texture is kept under the file's absolute path, an archive texture under the
-// archive's absolute path and the entry name. So two different pictures with the same file
+// archive's absolute path and then the entry name. So two different pictures with the same file
 // name never share a texture, and names that differ in case are different keys (the archive
 // lookup of either still finds the same entry).
 #pragma once
@@ -13,6 +13,7 @@
 
 #include <wx/string.h>
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <set>
@@ -38,8 +39,8 @@ public:
     // each picture archive once.
     bool GetTextureFromArchive(const wxString& archive, const wxString& entry, rm::TexturePtr* out);
     // The archive `name` in `folder` as the case-insensitive resolver finds it (empty when it
-    // is not there), looked up once until RemoveAll.
-    wxString ResolveArchive(const wxString& folder, const wxString& name);
+    // is not there), looked up once until RemoveAll. The text stays valid until RemoveAll.
+    const wxString& ResolveArchive(const wxString& folder, const wxString& name);
 
     // One user fewer; the texture goes with its last user. Unknown names do nothing.
     void ReleaseTexture(const wxString& name);
@@ -48,25 +49,43 @@ public:
     // Every texture goes, whatever its users (a plan reset, the end of the process).
     void RemoveAll() override;
 
-    size_t Count() const { return m_textures.size(); }
+    // The pictures kept, from files and archives.
+    size_t Count() const;
     // The picture kept for that file or entry, or null.
     const CTextureImage* Find(const wxString& name) const;
     const CTextureImage* Find(const wxString& archive, const wxString& entry) const;
 
     static wxString FileKey(const wxString& name);
-    static wxString ArchiveKey(const wxString& archive, const wxString& entry);
 
 private:
-    bool Hit(const wxString& key, rm::TexturePtr* out);
-    bool Keep(const wxString& key, std::unique_ptr<CTextureImage> image, rm::TexturePtr* out);
-    void Release(const wxString& key);
+    using Images = std::map<wxString, std::unique_ptr<CTextureImage>>;
+    // What the cache knows of one archive: the archive kept open, the pictures taken from it
+    // by entry name and the entries it does not hold or cannot give.
+    struct ArchiveShelf {
+        std::unique_ptr<zip::Archive> zip;  // null: not tried yet, or it cannot be opened
+        bool tried = false;
+        Images images;
+        std::set<wxString> misses;
+    };
+    struct ResolvedArchive {
+        wxString folder, name, path;
+    };
 
-    zip::Archive* OpenArchive(const wxString& archive);
+    // `name` itself when it is its own key already, else its key made in `scratch`.
+    static const wxString& KeyOf(const wxString& name, wxString& scratch);
+    static bool Hit(Images& images, const wxString& key, rm::TexturePtr* out);
+    static bool Keep(Images& images, const wxString& key, std::unique_ptr<CTextureImage> image, rm::TexturePtr* out);
+    static void Release(Images& images, const wxString& key);
+    const ArchiveShelf* FindShelf(const wxString& archive) const;
+    ArchiveShelf& Shelf(const wxString& archive);
 
-    std::map<wxString, std::unique_ptr<CTextureImage>> m_textures;
-    std::map<wxString, std::unique_ptr<zip::Archive>> m_archives;  // null: cannot be opened
-    std::set<wxString> m_misses;
-    std::map<wxString, wxString> m_resolved;
+    Images m_textures;                            // picture files, by absolute path
+    std::map<wxString, ArchiveShelf> m_archives;  // by the archive's absolute path
+    std::deque<ResolvedArchive> m_resolved;
+    // The archive asked for last by its absolute name: a load asks for the same one plant
+    // after plant.
+    wxString m_strLastArchive;
+    ArchiveShelf* m_pLastShelf = nullptr;
 };
 
 extern CTextureCache g_textureCache;

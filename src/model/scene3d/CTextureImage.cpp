@@ -14,6 +14,12 @@ int CTextureImage::PowerOfTwoSide(int side) {
     return p;
 }
 
+namespace {
+std::uint32_t Opaque(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    return 0xFF000000u | (std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | std::uint32_t(b);
+}
+}  // namespace
+
 bool CTextureImage::Fail(rm::TexturePtr* out) {
     Release();
     if (out) out->reset();
@@ -31,9 +37,31 @@ bool CTextureImage::LoadFromMemory(std::string_view bytes, rm::TexturePtr* out) 
     Release();
     // Our own decoder first: it refuses what the toolkit would decode unsafely or allocate
     // too much for, and the toolkit only gets a picture it has already checked.
-    wxImage image;
-    if (!imagecodec::ToImage(imagecodec::Decode(bytes), image)) return Fail(out);
-    return LoadFromImage(image, out);
+    const imagecodec::Block block = imagecodec::Decode(bytes);
+    imagecodec::DibInfo info;
+    if (!imagecodec::ReadInfo(block, info)) return Fail(out);
+    if (PowerOfTwoSide(info.width) != info.width || PowerOfTwoSide(info.height) != info.height) {
+        wxImage image;
+        if (!imagecodec::ToImage(block, image)) return Fail(out);
+        return LoadFromImage(image, out);
+    }
+    // A picture of a texture's sides already (the plant pictures) goes straight into the
+    // texture's rows, which run bottom first as the picture's do.
+    const int w = info.width, h = info.height;
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h);
+    for (int row = 0; row < h; ++row) {
+        std::uint32_t* dst = pixels.data() + static_cast<size_t>(row) * w;
+        if (info.bitCount == 24) {
+            const std::uint8_t* src = block.data() + info.pixelOffset + static_cast<size_t>(row) * info.rowBytes;
+            for (int x = 0; x < w; ++x, src += 3) dst[x] = Opaque(src[2], src[1], src[0]);
+        } else {
+            for (int x = 0; x < w; ++x) {
+                const imagecodec::Rgb c = imagecodec::PixelColour(block, info, x, row);
+                dst[x] = Opaque(c.r, c.g, c.b);
+            }
+        }
+    }
+    return TakePixels(w, h, std::move(pixels), out);
 }
 
 bool CTextureImage::LoadFromImage(wxImage& image, rm::TexturePtr* out) {
@@ -50,10 +78,12 @@ bool CTextureImage::LoadFromImage(wxImage& image, rm::TexturePtr* out) {
     for (int row = 0; row < h; ++row) {
         const unsigned char* src = rgb + static_cast<size_t>(h - 1 - row) * w * 3;
         std::uint32_t* dst = pixels.data() + static_cast<size_t>(row) * w;
-        for (int x = 0; x < w; ++x, src += 3)
-            dst[x] = 0xFF000000u | (std::uint32_t(src[0]) << 16) | (std::uint32_t(src[1]) << 8) |
-                     std::uint32_t(src[2]);
+        for (int x = 0; x < w; ++x, src += 3) dst[x] = Opaque(src[0], src[1], src[2]);
     }
+    return TakePixels(w, h, std::move(pixels), out);
+}
+
+bool CTextureImage::TakePixels(int w, int h, std::vector<std::uint32_t> pixels, rm::TexturePtr* out) {
     SetPixels(w, h, std::move(pixels));
     if (m_pD3DRM) {
         m_texture = m_pD3DRM->CreateTexture(m_image);

@@ -84,6 +84,8 @@ public:
 
 private:
     bool LoadFromImage(wxImage& image, rm::TexturePtr* out);
+    // Keeps the pixels (bottom row first) and makes their texture.
+    bool TakePixels(int width, int height, std::vector<std::uint32_t> pixels, rm::TexturePtr* out);
     bool Fail(rm::TexturePtr* out);
 
     int m_useCount = 0;

@@ -56,17 +56,16 @@ std::string ToBackslashes(std::string_view path) {
 }
 
 bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() == b.size()) {
-        bool same = true;
-        for (size_t i = 0; i < a.size() && same; ++i) same = a[i] == b[i];
-        if (same) return true;
-    }
-    const wxString wa = wxString::FromUTF8(a.data(), a.size());
-    const wxString wb = wxString::FromUTF8(b.data(), b.size());
-    if (wa.length() != wb.length()) return false;
-    for (size_t i = 0; i < wa.length(); ++i)
-        if (FoldCase(wa[i].GetValue()) != FoldCase(wb[i].GetValue())) return false;
-    return true;
+    if (a == b) return true;
+    return FoldedName(a) == FoldedName(b);
+}
+
+std::wstring FoldedName(std::string_view name) {
+    const wxString wide = wxString::FromUTF8(name.data(), name.size());
+    std::wstring folded;
+    folded.reserve(wide.length());
+    for (const wxUniChar c : wide) folded.push_back(static_cast<wchar_t>(FoldCase(c.GetValue())));
+    return folded;
 }
 
 std::optional<Path> Resolve(const Path& base, std::string_view relative) {

@@ -28,6 +28,9 @@ Path Join(const Path& base, std::string_view relative);
 
 // Whether two names are equal ignoring case (Unicode-aware for the Latin letters in use).
 bool EqualNoCase(std::string_view a, std::string_view b);
+// The name with its letters folded as EqualNoCase folds them: two names are equal ignoring
+// case exactly when their folded names are equal, so a table of folded names finds either.
+std::wstring FoldedName(std::string_view name);
 
 // The program's private per-user folder for files it unpacks or writes for a moment
 // (XDG runtime or cache folder, created with mode 0700). Empty when it cannot be made.

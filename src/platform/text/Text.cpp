@@ -42,6 +42,12 @@ const std::unordered_map<wchar_t, unsigned char>& ReverseTable() {
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+std::string_view SkipSpace(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size() && IsSpace(s[i])) ++i;
+    return s.substr(i);
+}
+
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -121,8 +127,11 @@ size_t ConvertInteger(std::string_view s, int base, long long& value) {
     while (i < s.size()) {
         const int d = HexValue(s[i]);
         if (d < 0 || d >= base) break;
-        if (v > (ULLONG_MAX - d) / base) overflow = true;
-        else v = v * base + d;
+        unsigned long long next = 0;
+        if (__builtin_mul_overflow(v, static_cast<unsigned>(base), &next) || __builtin_add_overflow(next, static_cast<unsigned>(d), &next))
+            overflow = true;
+        else
+            v = next;
         ++i;
     }
     if (i == start) return 0;
@@ -396,7 +405,7 @@ std::string FormatV(std::string_view format, const std::vector<FormatArg>& args)
     return out;
 }
 
-int ScanV(std::string_view input, std::string_view format, const std::vector<ScanTarget>& targets) {
+int ScanV(std::string_view input, std::string_view format, const ScanTarget* targets, size_t count) {
     size_t in = 0;
     size_t next = 0;
     int assigned = 0;
@@ -439,7 +448,7 @@ int ScanV(std::string_view input, std::string_view format, const std::vector<Sca
 
         const ScanTarget* target = nullptr;
         if (!skip) {
-            if (next >= targets.size()) return assigned;
+            if (next >= count) return assigned;
             target = &targets[next];
         }
         switch (conv) {
@@ -516,16 +525,27 @@ int ScanV(std::string_view input, std::string_view format, const std::vector<Sca
     return assigned;
 }
 
+// These read what Scan reads with "%d" and "%f", without its general machinery: catalogues
+// and documents parse numbers by the hundred thousand.
 bool ParseInt(std::string_view input, int& value) {
-    return Scan(input, "%d", &value) == 1;
+    long long v = 0;
+    if (ConvertInteger(SkipSpace(input), 10, v) == 0) return false;
+    value = static_cast<int>(v);
+    return true;
 }
 
 bool ParseDouble(std::string_view input, double& value) {
-    return Scan(input, "%f", &value) == 1;
+    double v = 0;
+    if (!ConvertDecimal(SkipSpace(input), v) || !std::isfinite(v)) return false;
+    value = v;
+    return true;
 }
 
 bool ParseFloat(std::string_view input, float& value) {
-    return Scan(input, "%f", &value) == 1;
+    double v = 0;
+    if (!ConvertDecimal(SkipSpace(input), v) || !(std::fabs(v) <= std::numeric_limits<float>::max())) return false;
+    value = static_cast<float>(v);
+    return true;
 }
 
 double ToDouble(std::string_view input) {

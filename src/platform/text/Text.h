@@ -4,6 +4,7 @@
 
 #include <wx/string.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -98,11 +99,13 @@ using ScanTarget = std::variant<int*, unsigned*, long*, float*, double*, std::st
 // Returns the number of targets assigned; a field that does not parse ends the scan and leaves
 // its target (and all later ones) as they were. Returns -1 when the input ends before the first
 // conversion, as scanf does.
-int ScanV(std::string_view input, std::string_view format, const std::vector<ScanTarget>& targets);
+int ScanV(std::string_view input, std::string_view format, const ScanTarget* targets, size_t count);
 
 template <typename... Targets>
 int Scan(std::string_view input, std::string_view format, Targets*... targets) {
-    return ScanV(input, format, {ScanTarget(targets)...});
+    // On the stack: a project's lines are scanned by the ten thousand.
+    const std::array<ScanTarget, sizeof...(Targets)> list{ScanTarget(targets)...};
+    return ScanV(input, format, list.data(), list.size());
 }
 
 // A whole number or a decimal number at the start of `input` (leading white space skipped),

@@ -47,6 +47,8 @@ bool Archive::Open(const std::filesystem::path& file) {
 void Archive::Close() {
     zipio::Discard(m_archive);  // read-only: nothing to write back
     m_archive = nullptr;
+    m_foldedNames.clear();
+    m_bNamesFolded = false;
 }
 
 int Archive::Count() const {
@@ -63,11 +65,14 @@ std::string Archive::Name(int index) const {
 }
 
 int Archive::Find(std::string_view name) const {
-    const std::string wanted = NormalisedName(name);
-    const int count = Count();
-    for (int i = 0; i < count; ++i)
-        if (fsys::EqualNoCase(NormalisedName(Name(i)), wanted)) return i;
-    return -1;
+    if (!m_bNamesFolded) {
+        const int count = Count();
+        m_foldedNames.reserve(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) m_foldedNames.emplace(fsys::FoldedName(NormalisedName(Name(i))), i);
+        m_bNamesFolded = true;
+    }
+    const auto it = m_foldedNames.find(fsys::FoldedName(NormalisedName(name)));
+    return it == m_foldedNames.end() ? -1 : it->second;
 }
 
 bool Archive::SafeRelativePath(std::string_view name, std::filesystem::path& relative, bool& isFolder) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace zipio {
 struct Archive;
@@ -32,7 +33,8 @@ public:
     std::string Name(int index) const;
 
     // The first entry whose name equals `name` ignoring case, '\' and '/' counting as the same
-    // separator; -1 when there is none.
+    // separator; -1 when there is none. The first call makes a table of the entries' folded
+    // names, so that looking up many pictures in a large archive does not walk it each time.
     int Find(std::string_view name) const;
 
     // Writes the entry below `folder` under its stored name, folder part included, creating
@@ -67,6 +69,8 @@ private:
 
     zipio::Archive* m_archive = nullptr;
     std::filesystem::path m_file;
+    mutable std::unordered_map<std::wstring, int> m_foldedNames;  // folded name -> first entry
+    mutable bool m_bNamesFolded = false;
     std::string m_error;
 };
 

@@ -180,8 +180,8 @@ void CPlantChooserDlg::OnSearch() {
         m_search.m_bAllPlants = m_bAllPlants != 0;
         rows = m_search.Run(g_plantCatalog);
         for (int pos : rows) {
-            const PlantCatalogEntry& entry = *g_plantCatalog.m_entries[pos];
-            m_list->AppendPlant(entry.m_strLatinName, entry.m_strPolishName, pos);
+            const PlantCatalogEntry& entry = g_plantCatalog.m_entries[pos];
+            m_list->AppendPlant(entry.LatinName(), entry.PolishName(), pos);
         }
     }
     if (rows.empty()) {

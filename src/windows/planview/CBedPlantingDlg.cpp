@@ -202,10 +202,10 @@ int CBedPlantingDlg::FillPlantCombos() {
     int noted = -1;
     for (int i = 0; i < g_plantCatalog.m_nCount; ++i) {
         if (!g_plantCatalog.ReadRecordAt(i, m_record)) return 0;
-        const PlantCatalogEntry& entry = *g_plantCatalog.m_entries[static_cast<size_t>(i)];
+        const PlantCatalogEntry& entry = g_plantCatalog.m_entries[static_cast<size_t>(i)];
         if (bedplanting::LeavesOut(m_record.m_strKind, entry.m_bSeasonalPictures, m_bAllPlants)) continue;
-        m_pLatin->Append(entry.m_strLatinName, wxUIntToPtr(static_cast<unsigned>(i)));
-        m_pPolish->Append(entry.m_strPolishName, wxUIntToPtr(static_cast<unsigned>(i)));
+        m_pLatin->Append(entry.LatinName(), wxUIntToPtr(static_cast<unsigned>(i)));
+        m_pPolish->Append(entry.PolishName(), wxUIntToPtr(static_cast<unsigned>(i)));
         if (m_record.m_nId == remembered) noted = i;
     }
     bool found = noted >= 0 && SelectByPosition(m_pLatin, noted);

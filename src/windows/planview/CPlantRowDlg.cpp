@@ -20,6 +20,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -27,12 +29,18 @@ wxString U(const char* utf8) { return wxString::FromUTF8(utf8); }
 
 // The listed catalogue positions in the order of their names, as a sorted list box keeps them.
 std::vector<int> SortedPositions(const std::vector<int>& positions, bool polish) {
-    std::vector<int> sorted = positions;
-    const auto name = [polish](int pos) -> const wxString& {
-        const PlantCatalogEntry& e = *g_plantCatalog.m_entries[static_cast<size_t>(pos)];
-        return polish ? e.m_strPolishName : e.m_strLatinName;
-    };
-    std::stable_sort(sorted.begin(), sorted.end(), [&](int a, int b) { return name(a).CmpNoCase(name(b)) < 0; });
+    std::vector<wxString> names;
+    names.reserve(positions.size());
+    for (int pos : positions) {
+        const PlantCatalogEntry& e = g_plantCatalog.m_entries[static_cast<size_t>(pos)];
+        names.push_back(polish ? e.PolishName() : e.LatinName());
+    }
+    std::vector<size_t> order(positions.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&names](size_t a, size_t b) { return names[a].CmpNoCase(names[b]) < 0; });
+    std::vector<int> sorted;
+    sorted.reserve(order.size());
+    for (size_t i : order) sorted.push_back(positions[i]);
     return sorted;
 }
 
@@ -126,13 +134,13 @@ bool CPlantRowDlg::Prepare() {
     m_nCount = static_cast<unsigned>(std::max(0.0f, RowLength()));
     std::vector<int> listed;
     for (size_t i = 0; i < g_plantCatalog.m_entries.size(); ++i)
-        if (m_bAllPlants || g_plantCatalog.m_entries[i]->m_bSeasonalPictures) listed.push_back(static_cast<int>(i));
+        if (m_bAllPlants || g_plantCatalog.m_entries[i].m_bSeasonalPictures) listed.push_back(static_cast<int>(i));
     m_latinPositions = SortedPositions(listed, false);
     m_polishPositions = SortedPositions(listed, true);
     m_pLatin->Clear();
     m_pPolish->Clear();
-    for (int pos : m_latinPositions) m_pLatin->Append(g_plantCatalog.m_entries[static_cast<size_t>(pos)]->m_strLatinName);
-    for (int pos : m_polishPositions) m_pPolish->Append(g_plantCatalog.m_entries[static_cast<size_t>(pos)]->m_strPolishName);
+    for (int pos : m_latinPositions) m_pLatin->Append(g_plantCatalog.m_entries[static_cast<size_t>(pos)].LatinName());
+    for (int pos : m_polishPositions) m_pPolish->Append(g_plantCatalog.m_entries[static_cast<size_t>(pos)].PolishName());
     if (m_latinPositions.empty()) return false;
 
     int index = IndexOf(m_latinPositions, g_plantCatalog.FindIndex(m_plant.m_nId));

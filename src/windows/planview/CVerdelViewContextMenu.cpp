@@ -63,7 +63,7 @@ void CVerdelView::OpenDesignMenu(int x, int y) {
         target.locked = element->IsLocked();
         if (auto* plant = dynamic_cast<CPlanObject*>(element); plant && plant->IsPlant())
             if (const PlantCatalogEntry* entry = g_plantCatalog.FindEntry(plant->m_nSpeciesId))
-                target.plantName = entry->m_strLatinName;
+                target.plantName = entry->LatinName();
     }
     // Five pixels either way, in plan metres.
     const float tolerance = doc->m_fPixelsPerMetre > 0.0f ? 5.0f / doc->m_fPixelsPerMetre : 0.0f;

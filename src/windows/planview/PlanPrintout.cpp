@@ -14,8 +14,8 @@ namespace {
 bool CatalogueNames(int species, wxString& polish, wxString& latin) {
     const PlantCatalogEntry* entry = g_plantCatalog.FindEntry(species);
     if (!entry) return false;
-    polish = entry->m_strPolishName;
-    latin = entry->m_strLatinName;
+    polish = entry->PolishName();
+    latin = entry->LatinName();
     return true;
 }
 
