@@ -27,6 +27,11 @@ namespace {
 
 using testing_support::Pump;
 
+bool SamePixels(const wxImage& a, const wxImage& b) {
+    return a.IsOk() && b.IsOk() && a.GetSize() == b.GetSize() &&
+           std::memcmp(a.GetData(), b.GetData(), 3 * static_cast<size_t>(a.GetWidth()) * a.GetHeight()) == 0;
+}
+
 // A little drawing of every kind the plan makes; `change` alters one thing in it.
 void Drawing(wxDC& dc, const std::function<void(wxDC&)>& change = {}) {
     dc.SetPen(wxPen(wxColour(0, 127, 0), 1));
@@ -39,7 +44,7 @@ void Drawing(wxDC& dc, const std::function<void(wxDC&)>& change = {}) {
     dc.DrawText("Róża", 5, 60);
 }
 
-std::string Record(wxDC& reference, const std::function<void(wxDC&)>& change = {}) {
+CDrawingRecord Record(wxDC& reference, const std::function<void(wxDC&)>& change = {}) {
     CDrawingRecorder recorder(reference);
     Drawing(recorder, change);
     EXPECT_TRUE(recorder.IsRepeatable());
@@ -49,7 +54,7 @@ std::string Record(wxDC& reference, const std::function<void(wxDC&)>& change = {
 TEST(DrawingRecorder, TellsApartWhatChangesThePixels) {
     wxBitmap target(100, 100, 24);
     wxMemoryDC dc(target);
-    const std::string plain = Record(dc);
+    const CDrawingRecord plain = Record(dc);
     EXPECT_EQ(Record(dc), plain);
     wxImage dots(4, 4);
     dots.SetRGB(wxRect(0, 0, 4, 4), 200, 10, 10);
@@ -70,7 +75,7 @@ TEST(DrawingRecorder, TellsApartWhatChangesThePixels) {
         {"a shape more", [](wxDC& d) { d.DrawLine(0, 0, 1, 1); }},
         {"a picture", [&](wxDC& d) { d.DrawBitmap(red, 3, 3); }},
     };
-    std::vector<std::string> records;
+    std::vector<CDrawingRecord> records;
     for (const auto& c : changes) {
         records.push_back(Record(dc, c.change));
         EXPECT_NE(records.back(), plain) << c.what;
@@ -87,10 +92,6 @@ TEST(DrawingRecorder, TellsApartWhatChangesThePixels) {
     EXPECT_FALSE(copying.IsRepeatable());
 }
 
-bool SamePixels(const wxImage& a, const wxImage& b) {
-    return a.IsOk() && b.IsOk() && a.GetSize() == b.GetSize() &&
-           std::memcmp(a.GetData(), b.GetData(), 3 * static_cast<size_t>(a.GetWidth()) * a.GetHeight()) == 0;
-}
 
 int PixelsOf(const wxImage& image, const wxColour& colour) {
     int n = 0;
@@ -98,6 +99,103 @@ int PixelsOf(const wxImage& image, const wxColour& colour) {
     for (int i = 0; i < image.GetWidth() * image.GetHeight(); ++i, p += 3)
         n += p[0] == colour.Red() && p[1] == colour.Green() && p[2] == colour.Blue();
     return n;
+}
+
+// Calls of every kind whose pixels reach past their shapes: hatched circles, thick mitered
+// corners and caps, arcs, texts straight and turned, a picture, and a clipping of its own set
+// and let go.
+void Shapes(wxDC& dc) {
+    dc.SetPen(wxPen(wxColour(0, 127, 0), 1));
+    dc.SetBrush(wxBrush(wxColour(0, 160, 0), wxBRUSHSTYLE_CROSSDIAG_HATCH));
+    for (int i = 0; i < 30; ++i) dc.DrawEllipse(9 * i % 130, 13 * i % 110, 15 + i, 15 + i);
+    wxPen thick(wxColour(120, 60, 0), 7);
+    thick.SetJoin(wxJOIN_MITER);
+    thick.SetCap(wxCAP_PROJECTING);
+    dc.SetPen(thick);
+    const wxPoint sharp[] = {{20, 120}, {60, 128}, {20, 136}};
+    dc.DrawLines(3, sharp);
+    dc.DrawLine(100, 20, 140, 60);
+    dc.SetBrush(wxBrush(wxColour(200, 200, 0)));
+    dc.DrawPolygon(3, sharp, 60, -30);
+    dc.DrawArc(150, 100, 110, 100, 130, 100);
+    dc.DrawEllipticArc(20, 20, 50, 30, 30, 200);
+    dc.DrawRoundedRectangle(70, 130, 40, 20, 6);
+    dc.SetClippingRegion(40, 40, 60, 50);
+    dc.SetBrush(wxBrush(wxColour(0, 0, 200), wxBRUSHSTYLE_BDIAGONAL_HATCH));
+    dc.DrawEllipse(30, 30, 80, 80);
+    dc.DestroyClippingRegion();
+    dc.SetFont(wxFont(wxFontInfo(13).Bold()));
+    dc.SetTextForeground(wxColour(90, 0, 90));
+    dc.DrawText("Żółw fik", 50, 95);
+    dc.DrawRotatedText("Świerk", 120, 150, 35);
+    wxImage dots(9, 7);
+    dots.SetRGB(wxRect(0, 0, 9, 7), 200, 10, 10);
+    dc.DrawBitmap(wxBitmap(dots), 133, 7);
+}
+
+wxImage Picture(const std::function<void(wxDC&)>& draw) {
+    wxBitmap bitmap(170, 170, 24);
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    dc.SetDeviceOrigin(-13, -7);  // as the plan's picture of a scrolled view
+    draw(dc);
+    dc.SelectObject(wxNullBitmap);
+    return bitmap.ConvertToImage();
+}
+
+TEST(DrawingRecorder, TheCallsMeetingARectangleMakeItsPixelsAsTheWholeDrawingDoes) {
+    const wxImage whole = Picture(Shapes);
+    for (int y = 0; y < 170; y += 23)
+        for (int x = 0; x < 170; x += 31) {
+            const wxRect within(x, y, 31, 23);
+            const wxImage part = Picture([&](wxDC& dc) {
+                CDrawingRecorder recorder(dc, true, nullptr, within);
+                Shapes(recorder);
+            });
+            const wxRect inside = within.Intersect(wxRect(whole.GetSize()));
+            EXPECT_TRUE(SamePixels(whole.GetSubImage(inside), part.GetSubImage(inside))) << x << ", " << y;
+        }
+}
+
+TEST(DrawingRecord, ChangesLieWhereTheCallsBetweenTheSameBeginningAndEndDraw) {
+    wxBitmap target(200, 200, 24);
+    wxMemoryDC dc(target);
+    dc.SetPen(*wxBLACK_PEN);
+    // Three circles 40 pixels wide at 10, 80 and 150; `draw` changes the middle one.
+    const auto record = [&](const std::function<void(wxDC&)>& middle) {
+        CDrawingRecorder recorder(dc);
+        recorder.DrawEllipse(10, 10, 40, 40);
+        middle(recorder);
+        recorder.DrawEllipse(150, 150, 40, 40);
+        return recorder.GetRecord();
+    };
+    const CDrawingRecord plain = record([](wxDC& d) { d.DrawEllipse(80, 80, 40, 40); });
+    const wxRect first(10, 10, 40, 40), middle(80, 80, 40, 40), last(150, 150, 40, 40);
+    const struct {
+        const char* what;
+        std::function<void(wxDC&)> middle;
+        wxRect within;  // the change covers this ...
+    } cases[] = {
+        {"moved", [](wxDC& d) { d.DrawEllipse(85, 80, 40, 40); }, wxRect(80, 80, 45, 40)},
+        {"another pen", [](wxDC& d) {
+             d.SetPen(*wxRED_PEN);
+             d.DrawEllipse(80, 80, 40, 40);
+             d.SetPen(*wxBLACK_PEN);
+         }, middle},
+        {"one more", [](wxDC& d) {
+             d.DrawEllipse(80, 80, 40, 40);
+             d.DrawLine(90, 90, 100, 95);
+         }, wxRect(90, 90, 10, 5)},
+        {"left out", [](wxDC&) {}, middle},
+    };
+    for (const auto& c : cases) {
+        const wxRect changed = plain.ChangedArea(record(c.middle));
+        EXPECT_TRUE(changed.Contains(c.within)) << c.what;
+        EXPECT_FALSE(changed.Intersects(first)) << c.what;  // ... and no more than the pen's reach
+        EXPECT_LT(changed.width, c.within.width + 12) << c.what;
+    }
+    EXPECT_TRUE(plain.ChangedArea(record([](wxDC& d) { d.DrawEllipse(80, 80, 40, 40); })).IsEmpty());
 }
 
 class PlanPicture : public testing_support::RunningPlan {
