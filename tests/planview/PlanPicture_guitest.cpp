@@ -4,10 +4,16 @@
 // plan zoomed, scrolled, or its labels hidden.
 #include "catalogue/CPlantCatalog.h"
 #include "catalogue/PlantRecord.h"
+#include "document/CPlanLabel.h"
 #include "elements/CPlanObject.h"
 #include "planview/CDrawingRecorder.h"
+#include "planview/CLabelTextDlg.h"
 #include "planview/CPlanPictureCache.h"
+#include "planview/CPlantRowDlg.h"
+#include "planview/CToolPalette.h"
 #include "planview/PlanSelection.h"
+#include "platform/ui/MessageBox.h"
+#include "../support/DialogAnswer.h"
 #include "../support/NewPlant.h"
 #include "../support/RunningPlan.h"
 #include "../support/TestSupport.h"
@@ -231,13 +237,20 @@ protected:
         copied = view->GetPlanPicture().LastDrawWasCopy();
         return view->GetComposedPlan().ConvertToImage();
     }
-    // Painted from the kept picture (drawn afresh first when it is out of date), checked
-    // against the plan painted straight; the change shows.
-    void ExpectKeptPictureIsThePlan(const char* after) {
+    // Painted from the kept picture (drawn again first where it is out of date: only where
+    // the change lies, or whole), checked against the plan painted straight; the change shows.
+    enum class Redraw { whole, partial, either };
+    void ExpectKeptPictureIsThePlan(const char* after, Redraw redraw = Redraw::whole) {
         SCOPED_TRACE(after);
         Pump(4);
         bool copied = false;
         const wxImage first = Paint(copied);
+        const bool partial = view->GetPlanPicture().LastDrawWasPartial();
+        if (redraw != Redraw::either) EXPECT_EQ(partial, redraw == Redraw::partial);
+        if (partial) {
+            const wxRect& change = view->GetPlanPicture().GetLastChange();
+            EXPECT_LT(change.width * change.height, first.GetWidth() * first.GetHeight() / 2);
+        }
         const wxImage kept = Paint(copied);
         EXPECT_TRUE(copied);
         view->GetPlanPicture().SetEnabled(false);
@@ -252,6 +265,13 @@ protected:
     }
     wxPoint Client(float x, float z) const {
         return view->MetresToClient(doc->m_fPlotWidth / 2 + x, doc->m_fPlotLength / 2 + z);
+    }
+
+    // The elements the plan draws (a deleted one stays in the list for its undo step).
+    int Active() const {
+        int n = 0;
+        for (int i = 0; i < doc->m_elements.GetCount(); ++i) n += doc->m_elements.GetAt(i)->m_bActive;
+        return n;
     }
 
     CPlanObject* apart = nullptr;
@@ -269,12 +289,72 @@ TEST_F(PlanPicture, KeptPictureEqualsTheStraightPaintAfterEachChange) {
     view->OnMouseMove(plansel::kLeftButton, from.x + 40, from.y + 20);
     view->OnLButtonUp(0, from.x + 40, from.y + 20);
     ASSERT_GT(apart->GetPosition().x, before);
-    ExpectKeptPictureIsThePlan("a plant dragged");
+    ExpectKeptPictureIsThePlan("a plant dragged", Redraw::either);
 
     // A move with no repaint asked for: an uncovered window shows the plan the last paint
     // composed, and the next paint sees the move.
     apart->SetPosition(apart->GetPosition().x, apart->GetPosition().z + 2);
-    ExpectKeptPictureIsThePlan("a plant moved in the document");
+    ExpectKeptPictureIsThePlan("a plant moved in the document", Redraw::either);
+
+    // A click beside the plants takes the selection away, a click on the plant selects it.
+    const float w = doc->m_fPlotWidth, l = doc->m_fPlotLength;
+    const auto click = [&](wxPoint p) {
+        view->OnMouseMove(0, p.x, p.y);
+        view->OnLButtonDown(plansel::kLeftButton, p.x, p.y);
+        view->OnLButtonUp(0, p.x, p.y);
+    };
+    ASSERT_TRUE(apart->IsSelected());
+    click(Client(w * 0.2f, -l * 0.4f));
+    ASSERT_FALSE(apart->IsSelected());
+    ExpectKeptPictureIsThePlan("deselected", Redraw::either);
+    click(Client(apart->GetPosition().x, apart->GetPosition().z));
+    ASSERT_TRUE(apart->IsSelected());
+    ExpectKeptPictureIsThePlan("selected", Redraw::either);
+    click(Client(w * 0.2f, -l * 0.4f));
+
+    // A plant set beside it with the single-plant tool of the palette.
+    const int count = Active();
+    wxTEST_DIALOG(view->GetToolPalette()->Click(CToolPalette::kSinglePlants),
+                  testing_support::Answer<CPlantRowDlg>([](CPlantRowDlg* d) {
+                      d->SelectCataloguePosition(0);
+                      d->OnSelchangePlantByFirstName();
+                      d->TransferDataFromWindow();
+                      return wxID_OK;
+                  }));
+    click(Client(apart->GetPosition().x + 1.5f, apart->GetPosition().z));
+    view->EndTool();
+    ASSERT_EQ(Active(), count + 1);
+    CPlanElement* added = doc->m_elements.GetAt(doc->m_elements.GetCount() - 1);
+    added->Select(false);
+    ExpectKeptPictureIsThePlan("a plant added", Redraw::either);
+
+    // The order of the two: the one brought to the front changes places with the other only;
+    // one sent to the back goes before all 5,000, whose drawing follows it.
+    view->BringToFront(*apart);
+    ExpectKeptPictureIsThePlan("brought to the front", Redraw::either);
+    view->SendToBack(*added);
+    ExpectKeptPictureIsThePlan("sent to the back", Redraw::whole);
+
+    // Deleted as the Del key deletes the selection, the question answered yes.
+    ui::MessageCapture messages(wxYES);
+    view->DeselectPlants();
+    added->Select(true);
+    view->OnObjectDeleteSelected();
+    ASSERT_EQ(Active(), count);
+    ExpectKeptPictureIsThePlan("a plant deleted", Redraw::whole);
+    apart->Select(true);
+    view->OnObjectDeleteSelected();
+    apart = nullptr;
+    ExpectKeptPictureIsThePlan("the last plant deleted", Redraw::either);
+
+    CPlanLabel* label = doc->m_labels.GetAt(0);
+    ASSERT_NE(label, nullptr);
+    wxTEST_DIALOG(EXPECT_TRUE(view->EditLabel(label)),
+                  testing_support::Answer<CLabelTextDlg>([](CLabelTextDlg* d) {
+                      d->SetText("Warzywnik i sad");
+                      return wxID_OK;
+                  }));
+    ExpectKeptPictureIsThePlan("a label edited", Redraw::either);
 
     view->ZoomInAt(Client(0, 0).x, Client(0, 0).y);
     ExpectKeptPictureIsThePlan("zoomed in");
@@ -284,7 +364,7 @@ TEST_F(PlanPicture, KeptPictureEqualsTheStraightPaintAfterEachChange) {
     view->Scroll(view->GetViewStart() + wxPoint(60, 40));
     ExpectKeptPictureIsThePlan("scrolled");
     view->ShowLabels(false);
-    ExpectKeptPictureIsThePlan("labels hidden");
+    ExpectKeptPictureIsThePlan("labels hidden", Redraw::either);
     view->OnViewZoomOut();
     ExpectKeptPictureIsThePlan("zoomed out");
 }
