@@ -74,9 +74,10 @@ BENCHMARK_CAPTURE(BM_PaintPlan, zoom_1_no_contours, 1.0f, true, false)->Unit(ben
 // sample species in turn at random places and growths, as an opened project draws them;
 // against the same plan without its elements. The plan under the plan aids is drawn afresh
 // every paint (`full`), copied from the picture kept since the last paint (`kept`), or drawn
-// again because a plant moves between paints (`one_plant_moves`: the check that finds the
-// change, then the full drawing).
-enum class PlanPicture { full, kept, one_plant_moves };
+// again where a plant moves between paints: 20 m there and back (`one_plant_moves`) or a few
+// pixels (`one_plant_nudged`, as a drag moves it); the check that finds the change, then the
+// drawing again of what it touches.
+enum class PlanPicture { full, kept, one_plant_moves, one_plant_nudged };
 
 void BM_PaintPlants(benchmark::State& state, bool elements, PlanPicture picture) {
     if (!StartToolkit()) {
@@ -108,18 +109,24 @@ void BM_PaintPlants(benchmark::State& state, bool elements, PlanPicture picture)
     const PlanGeometry& g = view->GetGeometry();
     const wxRect area(0, 0, g.extent.x + 2 * g.marginX, g.extent.y + 2 * g.marginY);
     wxBitmap bitmap(area.GetSize(), 24);
-    int copies = 0, paints = 0;
-    for (auto _ : state) {
-        if (picture == PlanPicture::one_plant_moves && moving)
-            moving->SetPosition(paints % 2 ? -10.0f : 10.0f, 5.0f);
+    const auto paint = [&] {
         wxMemoryDC dc(bitmap);
         view->DrawPlan(dc, area);
+    };
+    paint();  // the picture kept from the paint before
+    int copies = 0, partial = 0, paints = 0;
+    for (auto _ : state) {
+        if (moving && picture == PlanPicture::one_plant_moves) moving->SetPosition(paints % 2 ? -10.0f : 10.0f, 5.0f);
+        if (moving && picture == PlanPicture::one_plant_nudged) moving->SetPosition(paints % 2 ? 10.3f : 10.0f, 5.2f);
+        paint();
         benchmark::ClobberMemory();
         ++paints;
         if (view->GetPlanPicture().LastDrawWasCopy()) ++copies;
+        if (view->GetPlanPicture().LastDrawWasPartial()) ++partial;
     }
     state.counters["pixels_a_metre"] = view->GetGeometry().pixelsPerMetre;
     state.counters["copied_paints"] = paints ? static_cast<double>(copies) / paints : 0.0;
+    state.counters["partial_paints"] = paints ? static_cast<double>(partial) / paints : 0.0;
     delete frame;
     doc->m_elements.RemoveAll();
     CPlanElement::SetCurrentDocument(nullptr);
@@ -130,6 +137,9 @@ BENCHMARK_CAPTURE(BM_PaintPlants, with_plants_kept_picture, true, PlanPicture::k
     ->Arg(5000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PaintPlants, with_plants_one_plant_moves, true, PlanPicture::one_plant_moves)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PaintPlants, with_plants_one_plant_nudged, true, PlanPicture::one_plant_nudged)
     ->Arg(5000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PaintPlants, baseline_without_elements, false, PlanPicture::full)

@@ -2,8 +2,10 @@
 // marks, the elements and the labels), kept as a picture of the window's visible area. Each
 // paint runs the drawing code into a recorder, which costs little; only when the record
 // differs from the one the kept picture was drawn from is the picture drawn again (by the
-// same code, into the picture). Otherwise the picture is copied 1:1. Whatever changes what
-// the plan shows therefore changes the record: no change has to be announced.
+// same code): only where the differing calls can touch it while that is less than half the
+// picture (by the calls that touch it there), else whole. Otherwise the picture is copied 1:1.
+// Whatever changes what the plan shows therefore changes the record: no change has to be
+// announced. The drawing covers its area: it starts by filling it.
 #pragma once
 
 #include "planview/CDrawingRecorder.h"
@@ -12,7 +14,6 @@
 #include <wx/gdicmn.h>
 
 #include <functional>
-#include <string>
 
 class wxDC;
 
@@ -26,15 +27,23 @@ public:
     // Off: every paint draws straight into its surface, as a kept picture would be drawn.
     void SetEnabled(bool enabled);
     bool IsEnabled() const { return m_enabled; }
-    // Whether the last Draw copied the kept picture.
+    // Whether the last Draw copied the kept picture, or drew it again only where it changed
+    // (the device pixels of the picture, its corner at the area's).
     bool LastDrawWasCopy() const { return m_lastWasCopy; }
+    bool LastDrawWasPartial() const { return m_lastWasPartial; }
+    const wxRect& GetLastChange() const { return m_lastChange; }
     void Clear();
 
 private:
+    void DrawWhole(wxDC& dc, const wxRect& area, const Painter& paint);
+
     CBitmapHashes m_hashes;
     wxBitmap m_picture;
+    wxBitmap m_scratch;  // where a change is drawn again
     wxRect m_area;
-    std::string m_record;  // what the picture was drawn from; empty: nothing kept
+    CDrawingRecord m_record;  // what the picture was drawn from; empty: nothing kept
+    wxRect m_lastChange;
     bool m_enabled = true;
     bool m_lastWasCopy = false;
+    bool m_lastWasPartial = false;
 };
